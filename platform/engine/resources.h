@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "widgets.h"
+
+namespace ys {
+
+/// Packaged resources by path: "StabilBarlar/3" names a file under the assets folder with one of
+/// the known endings (.svg, .png for sprites; .bytes for byte resources; .ogg, .wav for music).
+class Resources {
+ public:
+  explicit Resources(std::string assetsDir) : dir_(std::move(assetsDir)) {}
+
+  const std::string& assetsDir() const { return dir_; }
+  /// The sprite at `path`, or an empty sprite when no such file exists.
+  Sprite loadSprite(std::string_view path) const;
+  /// The bytes of the byte resource at `path`, or nothing when there is none.
+  std::optional<std::vector<std::uint8_t>> loadBytes(std::string_view path) const;
+  /// The file of the music clip at `path`, or nothing.
+  std::optional<std::string> musicFile(std::string_view path) const;
+  /// The file of the sprite at `path`, or nothing.
+  std::optional<std::string> spriteFile(std::string_view path) const;
+
+ private:
+  std::optional<std::string> findWithEnding(std::string_view path,
+                                            std::initializer_list<const char*> endings) const;
+  std::string dir_;
+};
+
+}  // namespace ys

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "color.h"
+
+namespace ys {
+
+class Component;
+class GameObject;
+
+/// A sprite is named by its resource path ("StabilBarlar/3"); an empty path is no sprite.
+struct Sprite {
+  std::string path;
+
+  bool empty() const { return path.empty(); }
+  bool operator==(const Sprite&) const = default;
+};
+
+/// An image; with no sprite it draws a plain rectangle of its colour.
+class Image {
+ public:
+  Sprite sprite;
+  Color color;
+  bool raycastTarget = true;  // catches taps
+  bool preserveAspect = false;
+
+  float fillAmount() const { return fill_; }
+  /// The horizontal fill from the left edge, kept within 0 and 1.
+  void setFillAmount(float amount);
+
+ private:
+  float fill_ = 1;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+/// UTF-8 text that may carry <color=#RRGGBB[AA]>...</color> tags; drawn in `color` outside them.
+struct Text {
+  std::string text;
+  Color color;
+  float size = 48;  // font size in reference pixels
+  bool bold = false;
+  HAlign align = HAlign::Center;
+  VAlign valign = VAlign::Middle;
+  bool wrap = true;
+  bool raycastTarget = false;
+};
+
+/// An outline effect drawn around the glyphs of the Text on the same object.
+struct Outline {
+  bool enabled = true;
+  Color color{0, 0, 0, 1};
+  float width = 3;
+};
+
+/// What an argument of a bound handler can be: none, an integer or a boolean.
+using HandlerArg = std::variant<std::monostate, int, bool>;
+
+/// One entry of a button's click list, as the scene file gives it.
+struct Binding {
+  // A handler of a component ...
+  std::string componentType;  // empty for SetActive
+  std::string handler;
+  HandlerArg arg;
+  // ... or the built-in SetActive on an object.
+  GameObject* target = nullptr;
+  bool value = false;
+
+  std::function<void()> invoke;  // built by the scene loader
+};
+
+struct Button {
+  bool interactable = true;
+  std::vector<Binding> onClick;
+
+  /// Runs every binding in order (the caller checks interactable).
+  void click() const;
+};
+
+/// A looping music clip that plays while its object is active in the hierarchy.
+struct Music {
+  std::string clip;  // resource path, e.g. "Muzik/Yarisma1"
+};
+
+}  // namespace ys

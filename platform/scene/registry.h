@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace ys {
+
+/// What a scene field holds, and so what the scene file gives for it.
+enum class FieldKind {
+  Object,   // an object path
+  Text,     // an object path; the field takes that object's Text
+  Image,    // an object path; the field takes that object's Image
+  Outline,  // an object path; the field takes that object's Outline
+  Button,   // an object path; the field takes that object's Button
+  Sprite,   // a resource path that must name a sprite
+  Color,    // "#RRGGBB" or "#RRGGBBAA"; optional
+  String,   // any text; optional
+};
+
+/// What the scene loader resolved for one field.
+struct FieldValue {
+  GameObject* object = nullptr;
+  Sprite sprite;
+  Color color;
+  std::string string;
+};
+
+enum class ArgKind { None, Int, Bool };
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind;
+  bool required;
+  std::function<void(Component&, const FieldValue&)> assign;
+};
+
+struct HandlerInfo {
+  std::string name;
+  ArgKind arg;
+  std::function<void(Component&, const HandlerArg&)> invoke;
+};
+
+struct ComponentInfo {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<HandlerInfo> handlers;
+
+  const FieldInfo* field(const std::string& n) const;
+  const HandlerInfo* handler(const std::string& n) const;
+};
+
+/// The component types a scene may use, with their scene fields and button handlers by name.
+class ComponentRegistry {
+ public:
+  ComponentInfo& add(std::string name, std::function<std::unique_ptr<Component>()> create);
+  const ComponentInfo* find(const std::string& name) const;
+  /// The registered name of a component, or "" when its type is not registered.
+  std::string nameOf(const Component& c) const;
+  void recordType(const std::string& name, std::type_index type) { types_.emplace(type, name); }
+
+ private:
+  std::map<std::string, ComponentInfo> infos_;
+  std::map<std::type_index, std::string> types_;
+};
+
+/// Declares one component type: its scene fields (kind deduced from the member's type) and handlers.
+///   ComponentType<SCOrnek>(registry, "SCOrnek")
+///       .field("baslikTXT", &SCOrnek::baslikTXT)
+///       .handler("BTN_Ac", &SCOrnek::BTN_Ac);
+template <class T>
+class ComponentType {
+ public:
+  ComponentType(ComponentRegistry& registry, std::string name)
+      : info_(registry.add(name, [] { return std::make_unique<T>(); })) {
+    registry.recordType(name, std::type_index(typeid(T)));
+  }
+  /// For a component that needs services handed to its constructor.
+  ComponentType(ComponentRegistry& registry, std::string name, std::function<std::unique_ptr<T>()> create)
+      : info_(registry.add(
+            name, [create = std::move(create)]() -> std::unique_ptr<Component> { return create(); })) {
+    registry.recordType(name, std::type_index(typeid(T)));
+  }
+
+  ComponentType& field(std::string name, GameObject* T::*m) {
+    return add(std::move(name), FieldKind::Object, true, [m](T& t, const FieldValue& v) { t.*m = v.object; });
+  }
+  ComponentType& field(std::string name, Text* T::*m) {
+    return add(std::move(name), FieldKind::Text, true,
+               [m](T& t, const FieldValue& v) { t.*m = v.object->text(); });
+  }
+  ComponentType& field(std::string name, Image* T::*m) {
+    return add(std::move(name), FieldKind::Image, true,
+               [m](T& t, const FieldValue& v) { t.*m = v.object->image(); });
+  }
+  ComponentType& field(std::string name, Outline* T::*m) {
+    return add(std::move(name), FieldKind::Outline, true,
+               [m](T& t, const FieldValue& v) { t.*m = v.object->outline(); });
+  }
+  ComponentType& field(std::string name, Button* T::*m) {
+    return add(std::move(name), FieldKind::Button, true,
+               [m](T& t, const FieldValue& v) { t.*m = v.object->button(); });
+  }
+  ComponentType& field(std::string name, Sprite T::*m) {
+    return add(std::move(name), FieldKind::Sprite, true, [m](T& t, const FieldValue& v) { t.*m = v.sprite; });
+  }
+  ComponentType& field(std::string name, Color T::*m) {
+    return add(std::move(name), FieldKind::Color, false, [m](T& t, const FieldValue& v) { t.*m = v.color; });
+  }
+  ComponentType& field(std::string name, std::string T::*m) {
+    return add(std::move(name), FieldKind::String, false,
+               [m](T& t, const FieldValue& v) { t.*m = v.string; });
+  }
+
+  ComponentType& handler(std::string name, void (T::*h)()) {
+    info_.handlers.push_back({std::move(name), ArgKind::None,
+                              [h](Component& c, const HandlerArg&) { (static_cast<T&>(c).*h)(); }});
+    return *this;
+  }
+  ComponentType& handler(std::string name, void (T::*h)(int)) {
+    info_.handlers.push_back({std::move(name), ArgKind::Int, [h](Component& c, const HandlerArg& a) {
+                                (static_cast<T&>(c).*h)(std::get<int>(a));
+                              }});
+    return *this;
+  }
+  ComponentType& handler(std::string name, void (T::*h)(bool)) {
+    info_.handlers.push_back({std::move(name), ArgKind::Bool, [h](Component& c, const HandlerArg& a) {
+                                (static_cast<T&>(c).*h)(std::get<bool>(a));
+                              }});
+    return *this;
+  }
+
+ private:
+  ComponentType& add(std::string name, FieldKind kind, bool required,
+                     std::function<void(T&, const FieldValue&)> fn) {
+    info_.fields.push_back(
+        {std::move(name), kind, required,
+         [fn = std::move(fn)](Component& c, const FieldValue& v) { fn(static_cast<T&>(c), v); }});
+    return *this;
+  }
+
+  ComponentInfo& info_;
+};
+
+}  // namespace ys

@@ -1,0 +1,390 @@
+#include "scene_loader.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace ys {
+
+namespace {
+
+using nlohmann::json;
+
+/// A load error: thrown inside the loader only, turned into the returned message at its edge.
+struct SceneError {
+  std::string message;
+};
+
+struct PendingComponent {
+  Component* component;
+  const ComponentInfo* info;
+  GameObject* object;
+  const json* fields;
+  std::string where;  // object path for messages
+};
+
+struct PendingButton {
+  Button* button;
+  const json* onClick;
+  std::string where;
+};
+
+class Loader {
+ public:
+  Loader(Engine& engine, const ComponentRegistry& registry, std::string fileName)
+      : engine_(engine), registry_(registry), file_(std::move(fileName)) {}
+
+  void load(const json& doc, LoadedScene* loaded) {
+    if (!doc.is_object()) fail("", "", "the file must hold one JSON object");
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+      if (it.key() != "objects") fail("", it.key(), "unknown key");
+    const json* objects = doc.contains("objects") ? &doc["objects"] : nullptr;
+    if (objects == nullptr || !objects->is_array()) fail("", "objects", "missing or not an array");
+    std::set<std::string> rootNames;
+    Rect screen{0, 0, 1080, 1920};
+    for (const json& o : *objects) {
+      const std::string name = nameOf(o, "");
+      if (!rootNames.insert(name).second) fail("/" + name, "name", "two siblings have this name");
+      auto root = std::make_unique<GameObject>(name);
+      build(*root, o, screen);
+      roots_.push_back(std::move(root));
+    }
+    // Second pass: everything exists now, so paths can be resolved.
+    for (const PendingComponent& p : components_) bindFields(p, loaded);
+    for (const PendingButton& b : buttons_) bindButton(b);
+    for (auto& r : roots_) engine_.adoptRoot(std::move(r));
+    for (const PendingComponent& p : components_) engine_.registerComponent(*p.component);
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& where, const std::string& key, const std::string& what) const {
+    std::string msg = file_ + ": ";
+    if (!where.empty()) msg += "object '" + where + "': ";
+    if (!key.empty()) msg += "key '" + key + "': ";
+    throw SceneError{msg + what};
+  }
+
+  std::string nameOf(const json& o, const std::string& parentPath) const {
+    if (!o.is_object()) fail(parentPath, "children", "an object must be a JSON object");
+    if (!o.contains("name") || !o["name"].is_string()) fail(parentPath, "name", "an object needs a name");
+    const std::string name = o["name"].get<std::string>();
+    if (name.empty() || name.find('/') != std::string::npos || name.front() == '#')
+      fail(parentPath, "name", "bad name '" + name + "' (empty, with '/' or starting with '#')");
+    return name;
+  }
+
+  static void checkKeys(const json& o, std::initializer_list<const char*> allowed,
+                        const std::function<void(const std::string&)>& onUnknown) {
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      bool ok = false;
+      for (const char* a : allowed) ok = ok || it.key() == a;
+      if (!ok) onUnknown(it.key());
+    }
+  }
+
+  float number(const json& v, const std::string& where, const std::string& key) const {
+    if (!v.is_number()) fail(where, key, "must be a number");
+    return v.get<float>();
+  }
+  bool boolean(const json& v, const std::string& where, const std::string& key) const {
+    if (!v.is_boolean()) fail(where, key, "must be true or false");
+    return v.get<bool>();
+  }
+  std::string string(const json& v, const std::string& where, const std::string& key) const {
+    if (!v.is_string()) fail(where, key, "must be a text");
+    return v.get<std::string>();
+  }
+  Color color(const json& v, const std::string& where, const std::string& key) const {
+    const auto c = parseHexColor(string(v, where, key));
+    if (!c) fail(where, key, "must be a colour #RRGGBB or #RRGGBBAA");
+    return *c;
+  }
+  Sprite sprite(const json& v, const std::string& where, const std::string& key) const {
+    const std::string path = string(v, where, key);
+    Sprite s = engine_.resources().loadSprite(path);
+    if (s.empty()) fail(where, key, "no sprite at resource path '" + path + "'");
+    return s;
+  }
+
+  void build(GameObject& obj, const json& o, const Rect& parentRect) {
+    const std::string where = obj.path();
+    checkKeys(
+        o,
+        {"name", "active", "rect", "image", "text", "outline", "button", "music", "components", "children"},
+        [&](const std::string& k) { fail(where, k, "unknown key"); });
+    if (o.contains("active")) obj.setActive(boolean(o["active"], where, "active"));
+    Rect r = parentRect;
+    if (o.contains("rect")) {
+      const json& a = o["rect"];
+      if (!a.is_array() || a.size() != 4) fail(where, "rect", "must be [x, y, width, height]");
+      r = {parentRect.x + number(a[0], where, "rect"), parentRect.y + number(a[1], where, "rect"),
+           number(a[2], where, "rect"), number(a[3], where, "rect")};
+    }
+    obj.setRect(r);
+    if (o.contains("image")) buildImage(obj.addImage(), o["image"], where);
+    if (o.contains("text")) buildText(obj.addText(), o["text"], where);
+    if (o.contains("outline")) buildOutline(obj.addOutline(), o["outline"], where);
+    if (o.contains("button")) buildButton(obj.addButton(), o["button"], where);
+    if (o.contains("music")) buildMusic(obj.addMusic(), o["music"], where);
+    if (o.contains("components")) buildComponents(obj, o["components"], where);
+    if (o.contains("children")) {
+      const json& kids = o["children"];
+      if (!kids.is_array()) fail(where, "children", "must be an array");
+      std::set<std::string> names;
+      for (const json& k : kids) {
+        const std::string name = nameOf(k, where);
+        if (!names.insert(name).second) fail(where + "/" + name, "name", "two siblings have this name");
+        build(obj.addChild(name), k, r);
+      }
+    }
+  }
+
+  void buildImage(Image& img, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "image", "must be an object");
+    checkKeys(j, {"sprite", "color", "fill", "raycast", "preserveAspect"},
+              [&](const std::string& k) { fail(where, "image." + k, "unknown key"); });
+    if (j.contains("sprite")) img.sprite = sprite(j["sprite"], where, "image.sprite");
+    if (j.contains("color")) img.color = color(j["color"], where, "image.color");
+    if (j.contains("fill")) img.setFillAmount(number(j["fill"], where, "image.fill"));
+    if (j.contains("raycast")) img.raycastTarget = boolean(j["raycast"], where, "image.raycast");
+    if (j.contains("preserveAspect"))
+      img.preserveAspect = boolean(j["preserveAspect"], where, "image.preserveAspect");
+  }
+
+  void buildText(Text& t, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "text", "must be an object");
+    checkKeys(j, {"text", "color", "size", "bold", "align", "valign", "wrap", "raycast"},
+              [&](const std::string& k) { fail(where, "text." + k, "unknown key"); });
+    if (j.contains("text")) t.text = string(j["text"], where, "text.text");
+    if (j.contains("color")) t.color = color(j["color"], where, "text.color");
+    if (j.contains("size")) t.size = number(j["size"], where, "text.size");
+    if (j.contains("bold")) t.bold = boolean(j["bold"], where, "text.bold");
+    if (j.contains("wrap")) t.wrap = boolean(j["wrap"], where, "text.wrap");
+    if (j.contains("raycast")) t.raycastTarget = boolean(j["raycast"], where, "text.raycast");
+    if (j.contains("align")) {
+      const std::string a = string(j["align"], where, "text.align");
+      if (a == "left")
+        t.align = HAlign::Left;
+      else if (a == "center")
+        t.align = HAlign::Center;
+      else if (a == "right")
+        t.align = HAlign::Right;
+      else
+        fail(where, "text.align", "must be left, center or right");
+    }
+    if (j.contains("valign")) {
+      const std::string a = string(j["valign"], where, "text.valign");
+      if (a == "top")
+        t.valign = VAlign::Top;
+      else if (a == "middle")
+        t.valign = VAlign::Middle;
+      else if (a == "bottom")
+        t.valign = VAlign::Bottom;
+      else
+        fail(where, "text.valign", "must be top, middle or bottom");
+    }
+  }
+
+  void buildOutline(Outline& ol, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "outline", "must be an object");
+    checkKeys(j, {"enabled", "color", "width"},
+              [&](const std::string& k) { fail(where, "outline." + k, "unknown key"); });
+    if (j.contains("enabled")) ol.enabled = boolean(j["enabled"], where, "outline.enabled");
+    if (j.contains("color")) ol.color = color(j["color"], where, "outline.color");
+    if (j.contains("width")) ol.width = number(j["width"], where, "outline.width");
+  }
+
+  void buildButton(Button& b, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "button", "must be an object");
+    checkKeys(j, {"interactable", "onClick"},
+              [&](const std::string& k) { fail(where, "button." + k, "unknown key"); });
+    if (j.contains("interactable")) b.interactable = boolean(j["interactable"], where, "button.interactable");
+    if (j.contains("onClick")) {
+      if (!j["onClick"].is_array()) fail(where, "button.onClick", "must be an array");
+      buttons_.push_back({&b, &j["onClick"], where});
+    }
+  }
+
+  void buildMusic(Music& m, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "music", "must be an object");
+    checkKeys(j, {"clip"}, [&](const std::string& k) { fail(where, "music." + k, "unknown key"); });
+    m.clip = string(j.value("clip", json()), where, "music.clip");
+    if (!engine_.resources().musicFile(m.clip))
+      fail(where, "music.clip", "no music at resource path '" + m.clip + "'");
+  }
+
+  void buildComponents(GameObject& obj, const json& list, const std::string& where) {
+    if (!list.is_array()) fail(where, "components", "must be an array");
+    for (const json& c : list) {
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        fail(where, "components", "each component needs a type");
+      checkKeys(c, {"type", "fields"},
+                [&](const std::string& k) { fail(where, "components." + k, "unknown key"); });
+      const std::string type = c["type"].get<std::string>();
+      const ComponentInfo* info = registry_.find(type);
+      if (info == nullptr) fail(where, "components", "unknown component type '" + type + "'");
+      static const json kNoFields = json::object();
+      const json* fields = c.contains("fields") ? &c["fields"] : &kNoFields;
+      if (!fields->is_object()) fail(where, type + ".fields", "must be an object");
+      Component& comp = obj.addComponent(info->create());
+      components_.push_back({&comp, info, &obj, fields, where});
+    }
+  }
+
+  GameObject* resolve(const std::string& path) const { return resolvePath(roots_, path); }
+
+  void bindFields(const PendingComponent& p, LoadedScene* loaded) {
+    const std::string& type = p.info->name;
+    for (auto it = p.fields->begin(); it != p.fields->end(); ++it)
+      if (p.info->field(it.key()) == nullptr) fail(p.where, type + "." + it.key(), "unknown field");
+    for (const FieldInfo& f : p.info->fields) {
+      const std::string key = type + "." + f.name;
+      if (!p.fields->contains(f.name)) {
+        if (f.required) fail(p.where, key, "missing scene field");
+        continue;
+      }
+      const json& v = (*p.fields)[f.name];
+      FieldValue value;
+      switch (f.kind) {
+        case FieldKind::Sprite:
+          value.sprite = sprite(v, p.where, key);
+          break;
+        case FieldKind::Color:
+          value.color = color(v, p.where, key);
+          break;
+        case FieldKind::String:
+          value.string = string(v, p.where, key);
+          break;
+        default: {
+          const std::string path = string(v, p.where, key);
+          value.object = resolve(path);
+          if (value.object == nullptr) fail(p.where, key, "no object at path '" + path + "'");
+          const char* missing = nullptr;
+          if (f.kind == FieldKind::Text && !value.object->text()) missing = "Text";
+          if (f.kind == FieldKind::Image && !value.object->image()) missing = "Image";
+          if (f.kind == FieldKind::Outline && !value.object->outline()) missing = "Outline";
+          if (f.kind == FieldKind::Button && !value.object->button()) missing = "Button";
+          if (missing) fail(p.where, key, "object '" + path + "' has no " + missing);
+        }
+      }
+      f.assign(*p.component, value);
+      if (loaded) loaded->fields.push_back({type, f.name, v.is_string() ? v.get<std::string>() : v.dump()});
+    }
+  }
+
+  Component* componentOfType(const std::string& type, const std::string& where,
+                             const std::string& key) const {
+    Component* found = nullptr;
+    for (const PendingComponent& p : components_) {
+      if (p.info->name != type) continue;
+      if (found != nullptr) fail(where, key, "more than one component of type '" + type + "'");
+      found = p.component;
+    }
+    if (found == nullptr) fail(where, key, "no component of type '" + type + "' in the scene");
+    return found;
+  }
+
+  void bindButton(const PendingButton& pb) {
+    int index = 0;
+    for (const json& b : *pb.onClick) {
+      const std::string key = "button.onClick[" + std::to_string(index++) + "]";
+      if (!b.is_object()) fail(pb.where, key, "a binding must be an object");
+      Binding binding;
+      if (b.contains("object")) {
+        checkKeys(b, {"object", "SetActive"},
+                  [&](const std::string& k) { fail(pb.where, key + "." + k, "unknown key"); });
+        const std::string path = string(b["object"], pb.where, key + ".object");
+        binding.target = resolve(path);
+        if (binding.target == nullptr) fail(pb.where, key + ".object", "no object at path '" + path + "'");
+        if (!b.contains("SetActive")) fail(pb.where, key, "an object binding needs SetActive");
+        binding.value = boolean(b["SetActive"], pb.where, key + ".SetActive");
+        binding.handler = "SetActive";
+        binding.arg = binding.value;
+        GameObject* target = binding.target;
+        const bool on = binding.value;
+        binding.invoke = [target, on] { target->setActive(on); };
+      } else {
+        checkKeys(b, {"component", "handler", "arg"},
+                  [&](const std::string& k) { fail(pb.where, key + "." + k, "unknown key"); });
+        const std::string type = string(b.value("component", json()), pb.where, key + ".component");
+        const std::string name = string(b.value("handler", json()), pb.where, key + ".handler");
+        Component* comp = componentOfType(type, pb.where, key + ".component");
+        const HandlerInfo* h = registry_.find(type)->handler(name);
+        if (h == nullptr) fail(pb.where, key + ".handler", "unknown handler '" + type + "." + name + "'");
+        const bool hasArg = b.contains("arg");
+        if (h->arg == ArgKind::None && hasArg) fail(pb.where, key + ".arg", name + " takes no argument");
+        if (h->arg == ArgKind::Int && !(hasArg && b["arg"].is_number_integer()))
+          fail(pb.where, key + ".arg", name + " needs an integer argument");
+        if (h->arg == ArgKind::Bool && !(hasArg && b["arg"].is_boolean()))
+          fail(pb.where, key + ".arg", name + " needs a true/false argument");
+        if (h->arg == ArgKind::Int) {
+          const auto v = b["arg"].get<long long>();
+          if (v < INT32_MIN || v > INT32_MAX) fail(pb.where, key + ".arg", "integer out of range");
+          binding.arg = static_cast<int>(v);
+        }
+        if (h->arg == ArgKind::Bool) binding.arg = b["arg"].get<bool>();
+        binding.componentType = type;
+        binding.handler = name;
+        const HandlerArg arg = binding.arg;
+        auto invoke = h->invoke;
+        binding.invoke = [comp, invoke, arg] { invoke(*comp, arg); };
+      }
+      pb.button->onClick.push_back(std::move(binding));
+    }
+  }
+
+  Engine& engine_;
+  const ComponentRegistry& registry_;
+  std::string file_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<PendingComponent> components_;
+  std::vector<PendingButton> buttons_;
+};
+
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+  std::size_t line = 1, col = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+}  // namespace
+
+std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,
+                                     const std::string& fileName, LoadedScene* loaded) {
+  if (!engine.roots().empty()) return fileName + ": the engine already holds a scene";
+  json doc;
+  try {
+    doc = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    return fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON";
+  }
+  try {
+    LoadedScene scratch;
+    Loader(engine, registry, fileName).load(doc, &scratch);
+    if (loaded) *loaded = std::move(scratch);
+  } catch (const SceneError& e) {
+    return e.message;
+  } catch (const json::exception& e) {
+    return fileName + ": " + e.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
+                                         const std::string& path, LoadedScene* loaded) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": cannot be read";
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return loadScene(engine, registry, ss.str(), path, loaded);
+}
+
+}  // namespace ys

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "registry.h"
+
+namespace ys {
+
+/// One scene field of a controller as the scene file gives it ("SCYarismaIslemleri.soruMetni" -> path).
+struct SceneFieldRecord {
+  std::string component;
+  std::string field;
+  std::string value;
+};
+
+struct LoadedScene {
+  std::vector<SceneFieldRecord> fields;
+};
+
+/// Loads a scene file into an engine that holds no scene yet: builds every object and widget,
+/// constructs the components, then binds fields and buttons in a second pass, and registers the
+/// components in the order the file lists them. On error returns one message naming the file,
+/// the object and the key, and leaves the engine as it was: nothing is half-loaded.
+std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view json,
+                                     const std::string& fileName, LoadedScene* loaded = nullptr);
+
+/// Reads the file and loads it as above.
+std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
+                                         const std::string& path, LoadedScene* loaded = nullptr);
+
+}  // namespace ys

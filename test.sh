@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release and the sanitizer builds, runs every test of both,
+# runs the fuzz targets briefly, and ends with CTest's summary.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+# Tests never touch the real home folder nor need a display or a sound card.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+jobs=$(nproc)
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target fuzzers
+./scripts/run-fuzzers.sh build/fuzz 20
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+asan_status=0
+ctest --preset asan -j "$jobs" >"$scratch/asan.log" 2>&1 || asan_status=$?
+tail -n 40 "$scratch/asan.log" | sed -n '/tests passed\|tests failed\|The following tests FAILED/,$p'
+[ $asan_status -eq 0 ] || { echo "sanitizer build: tests failed"; cat "$scratch/asan.log" | grep -E 'Failed|\*\*\*' ; }
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+release_status=0
+ctest --preset release -j "$jobs" || release_status=$?
+
+[ $asan_status -eq 0 ] && [ $release_status -eq 0 ]
