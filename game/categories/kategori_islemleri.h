@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/scene/registry.h"
+
+namespace ys::game {
+
+class SCKaynaklar;
+class SCKayitYoneticisi;
+
+/// The category screen: the play counter of each way to start, the unlock flags and prices of the
+/// three lockable categories, their information lines and the unlock purchase.
+class SCKategoriIslemleri : public Component {
+ public:
+  Text* karistirVeBaslatMetni = nullptr;
+  Text* genelKulturMetni = nullptr;
+
+ private:
+  std::uint16_t toplamKaristiripBaslatma = 0;
+  std::uint16_t toplamGenelKulturBaslatma = 0;
+  std::uint16_t toplamPopulerKulturBaslatma = 0;
+  std::uint16_t toplamBilimBaslatma = 0;
+  std::uint16_t toplamSanatBaslatma = 0;
+
+ public:
+  bool kategoriPopulerKultur = false;
+  bool kategoriBilim = false;
+  bool kategoriSanat = false;
+
+ private:
+  std::uint16_t populerKulturAc = 1000;
+  std::uint16_t bilimKategoriAc = 5000;
+  std::uint16_t sanatKategoriAc = 7000;
+
+ public:
+  GameObject* populerKulturGO = nullptr;
+  GameObject* bilimGO = nullptr;
+  GameObject* sanatGO = nullptr;
+
+ private:
+  SCKaynaklar* kaynaklar = nullptr;
+  SCKayitYoneticisi* kayitYoneticisi = nullptr;
+
+ public:
+  // The counters as the save manager reads and writes them; nothing else happens on access.
+  std::uint16_t KaristiripBaslatmaSayisi() const { return toplamKaristiripBaslatma; }
+  void KaristiripBaslatmaSayisi(std::uint16_t value) { toplamKaristiripBaslatma = value; }
+  std::uint16_t GenelKulturBaslatmaSayisi() const { return toplamGenelKulturBaslatma; }
+  void GenelKulturBaslatmaSayisi(std::uint16_t value) { toplamGenelKulturBaslatma = value; }
+  std::uint16_t PopulerKulturBaslatmaSayisi() const { return toplamPopulerKulturBaslatma; }
+  void PopulerKulturBaslatmaSayisi(std::uint16_t value) { toplamPopulerKulturBaslatma = value; }
+  std::uint16_t BilimBaslatmaSayisi() const { return toplamBilimBaslatma; }
+  void BilimBaslatmaSayisi(std::uint16_t value) { toplamBilimBaslatma = value; }
+  std::uint16_t SanatBaslatmaSayisi() const { return toplamSanatBaslatma; }
+  void SanatBaslatmaSayisi(std::uint16_t value) { toplamSanatBaslatma = value; }
+
+  void start() override;
+
+  /// Bring a lockable panel into line with its flag and write its information line.
+  void PopulerKulturStatusu();
+  void BilimStatusu();
+  void SanatStatusu();
+
+  /// Write the information lines of shuffle and start and of general culture.
+  void KaristirVeBaslatMetinYazdir();
+  void GenelKulturMetinYazdir();
+
+  /// Handler of the unlock buttons (2, 3, 4): buys the unlock of that category with gold.
+  void BTN_KategoriAc(int kategoriID);
+
+  /// Count one question shown in that way to start, save the counters, refresh its line.
+  void BTN_BirimRevizeKaristirVeBaslat();
+  void BTN_BirimRevizeGenelKultur();
+  void BTN_BirimRevizePopulerKultur();
+  void BTN_BirimRevizeBilim();
+  void BTN_BirimRevizeSanat();
+
+ private:
+  void PopulerKulturMetinYazdir(std::uint8_t cID);
+  void BilimMetinYazdir(std::uint8_t cID);
+  void SanatMetinYazdir(std::uint8_t cID);
+
+  // The three lockable categories share their routines; these take the category's own values.
+  void lockableStatus(GameObject* panel, bool unlocked, void (SCKategoriIslemleri::*writeLine)(std::uint8_t));
+  void writeLockableLine(GameObject* panel, std::uint8_t cID, bool unlocked, std::uint16_t price,
+                         std::uint16_t counter);
+  std::string unlockText(std::uint16_t price) const;
+};
+
+void registerSCKategoriIslemleri(ComponentRegistry& registry);
+
+}  // namespace ys::game

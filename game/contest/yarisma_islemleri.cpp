@@ -1,0 +1,174 @@
+// The contest controller, first half: the start of a contest and of each question, the choice of the
+// question, and the countdown. The answer check and the result pop-ups are in yarisma_cevap.cpp.
+#include "game/contest/yarisma_islemleri.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/appearance/ayarlar.h"
+#include "game/categories/kategori_islemleri.h"
+#include "game/contest/soru_bankasi.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "game/wallet/kaynaklar.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/text_format.h"
+
+namespace ys::game {
+
+namespace {
+
+// The seen list never holds more than this many pool A ids, so at least 24 are always free to draw.
+constexpr std::size_t kSeenListLimit = 48;
+constexpr float kContestSeconds = 60.4f;
+// The float nearest to -1/60.4: a full line empties over the whole contest.
+constexpr float kLineDrainPerSecond = -0.01655629f;
+
+}  // namespace
+
+void SCYarismaIslemleri::start() {
+  sorular = getComponent<SCSorular>();
+  kategoriler = getComponent<SCKategoriIslemleri>();
+  ayarlar = getComponent<SCAyarlar>();
+  kaynaklar = getComponent<SCKaynaklar>();
+  kayitYoneticisi = getComponent<SCKayitYoneticisi>();
+  dogruCevapPopUPGO = popUPlarGO->child(2);
+  yanlisCevapPopUPGO = popUPlarGO->child(4);
+}
+
+// ---- Start of a contest or of its next question ------------------------------------------------------
+
+void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
+  soruTuru = kategoriID;
+  const std::string level = formatDecimal(soruSeviyesi);
+  yarismaArayuzuGO->child(1)->child(0)->image()->sprite =
+      engine().resources().loadSprite("PreloaderSeviye/" + level);
+  yarismaArayuzuGO->child(2)->child(0)->child(1)->image()->sprite =
+      engine().resources().loadSprite("AltinBirimleri/" + level);
+  kategorilerGO->setActive(false);
+  yarismaArayuzuGO->setActive(true);
+  // One countdown serves the whole contest: the remaining time and the line are left as they are.
+  yarismaBasladi = true;
+  SoruTuruSec(soruTuru);
+}
+
+// ---- Category dispatch ----------------------------------------------------------------------------------
+
+void SCYarismaIslemleri::SoruTuruSec(int mSTuru) {
+  switch (mSTuru) {
+    case 0:
+      // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.
+      SoruTuruSec(engine().random().range(1, 5));
+      kategoriler->BTN_BirimRevizeKaristirVeBaslat();
+      break;
+    case 1:
+      SoruIDSec();
+      YarismaBaslat(sorular->genelKulturSorulari);
+      if (soruTuru != 0) kategoriler->BTN_BirimRevizeGenelKultur();
+      kategoriTagMetni->text = "GENEL KÜLTÜR";
+      break;
+    case 2:
+      SoruIDSec();
+      YarismaBaslat(sorular->populerKulturSorulari);
+      if (soruTuru != 0) kategoriler->BTN_BirimRevizePopulerKultur();
+      kategoriTagMetni->text = "POPÜLER KÜLTÜR";
+      break;
+    case 3:
+      SoruIDSec();
+      YarismaBaslat(sorular->bilimSorulari);
+      if (soruTuru != 0) kategoriler->BTN_BirimRevizeBilim();
+      kategoriTagMetni->text = "BİLİM";
+      break;
+    case 4:
+      SoruIDSec();
+      YarismaBaslat(sorular->sanatSorulari);
+      if (soruTuru != 0) kategoriler->BTN_BirimRevizeSanat();
+      kategoriTagMetni->text = "SANAT";
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Question id choice ---------------------------------------------------------------------------------
+
+void SCYarismaIslemleri::SoruIDSec() {
+  if (soruSeviyesi >= 1 && soruSeviyesi <= 4) {
+    secilenSoruID = engine().random().range(minASoruID, maxASoruID);
+    // Emptying comes before the repeat test: after 48 ids the next draw starts a new list.
+    if (gorunSoruIDleriK01GenKultur.size() >= kSeenListLimit) gorunSoruIDleriK01GenKultur.clear();
+    auto seen = [this] {
+      return std::find(gorunSoruIDleriK01GenKultur.begin(), gorunSoruIDleriK01GenKultur.end(),
+                       secilenSoruID) != gorunSoruIDleriK01GenKultur.end();
+    };
+    while (seen()) secilenSoruID = engine().random().range(minASoruID, maxASoruID);
+    gorunSoruIDleriK01GenKultur.push_back(secilenSoruID);
+  } else if (soruSeviyesi >= 5 && soruSeviyesi <= 7) {
+    // Pool B keeps no seen list: an id can come up twice in one contest.
+    secilenSoruID = engine().random().range(minBSoruID, maxBSoruID);
+    engine().logLine("Seçilen Soru ID: " + formatDecimal(secilenSoruID));
+  }
+}
+
+// ---- Question display -----------------------------------------------------------------------------------
+
+void SCYarismaIslemleri::YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruTuru) {
+  for (const SoruJeneratoru& soru : mSoruTuru) {
+    if (soru.soruID != secilenSoruID) continue;
+    engine().logLine("Secenek Doğru Cevabı: " + formatDecimal(soru.cevapID));
+    soruMetni->text = soru.soruMetni;
+    soruDogruCevapID = soru.cevapID;
+    // The letter, colon and blank in orange; the option itself in the widget's own colour.
+    secenekMetniA->text = "<Color=#FF6000>A: </color>" + soru.secenekA;
+    secenekMetniB->text = "<Color=#FF6000>B: </color>" + soru.secenekB;
+    secenekMetniC->text = "<Color=#FF6000>C: </color>" + soru.secenekC;
+    // The tap-catcher goes away only now: from a tap to here no second answer can be given.
+    seceneklerGO->child(3)->setActive(false);
+  }
+}
+
+// ---- Countdown ----------------------------------------------------------------------------------------
+
+void SCYarismaIslemleri::update(float dt) {
+  // dt is scaled game time: an open result pop-up, which sets the time scale to 0, stops the clock.
+  if (yarismaBasladi) {
+    geriSayimSuresi -= dt;
+    geriSayimSuresiMetni->text = formatF0(geriSayimSuresi);
+    // The line runs on the frame's time, not on the seconds left, so the two never fight.
+    sayacLine->setFillAmount(sayacLine->fillAmount() + dt * kLineDrainPerSecond);
+  }
+  if (geriSayimSuresi <= 0) yarismaBasladi = false;
+}
+
+void SCYarismaIslemleri::SureSayaciSifirlama() {
+  geriSayimSuresi = kContestSeconds;
+  yarismaBasladi = false;
+  sayacLine->setFillAmount(1);
+}
+
+// ---- Scene fields and handlers --------------------------------------------------------------------------
+
+void registerSCYarismaIslemleri(ComponentRegistry& registry) {
+  ComponentType<SCYarismaIslemleri>(registry, "SCYarismaIslemleri")
+      .field("kategorilerGO", &SCYarismaIslemleri::kategorilerGO)
+      .field("yarismaArayuzuGO", &SCYarismaIslemleri::yarismaArayuzuGO)
+      .field("seceneklerGO", &SCYarismaIslemleri::seceneklerGO)
+      .field("popUPlarGO", &SCYarismaIslemleri::popUPlarGO)
+      .field("soruMetni", &SCYarismaIslemleri::soruMetni)
+      .field("kategoriTagMetni", &SCYarismaIslemleri::kategoriTagMetni)
+      .field("secenekMetniA", &SCYarismaIslemleri::secenekMetniA)
+      .field("secenekMetniB", &SCYarismaIslemleri::secenekMetniB)
+      .field("secenekMetniC", &SCYarismaIslemleri::secenekMetniC)
+      .field("tiklananBarBTN", &SCYarismaIslemleri::tiklananBarBTN)
+      .field("dogruBarBTN", &SCYarismaIslemleri::dogruBarBTN)
+      .field("yanlisBarBTN", &SCYarismaIslemleri::yanlisBarBTN)
+      .field("geriSayimSuresiMetni", &SCYarismaIslemleri::geriSayimSuresiMetni)
+      .field("sayacLine", &SCYarismaIslemleri::sayacLine)
+      .handler("YarismaBaslatmaIslemleri", &SCYarismaIslemleri::YarismaBaslatmaIslemleri)
+      .handler("BTN_SoruCevabiKontrolEdici", &SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici)
+      .handler("BTN_YarismayaDevam", &SCYarismaIslemleri::BTN_YarismayaDevam)
+      .handler("BTN_OdulAl", &SCYarismaIslemleri::BTN_OdulAl)
+      .handler("BTN_LobiyeDon", &SCYarismaIslemleri::BTN_LobiyeDon)
+      .handler("BTN_KategorileriAc", &SCYarismaIslemleri::BTN_KategorileriAc);
+}
+
+}  // namespace ys::game

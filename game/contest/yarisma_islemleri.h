@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/contest/soru_jeneratoru.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/scene/registry.h"
+
+namespace ys::game {
+
+class SCAyarlar;
+class SCKategoriIslemleri;
+class SCKayitYoneticisi;
+class SCKaynaklar;
+class SCSorular;
+
+/// The contest: up to seven questions, one per level, against one countdown; the answer check, the
+/// result pop-ups with their prize, and the ways back to the category screen.
+class SCYarismaIslemleri : public Component {
+ private:
+  std::uint8_t soruSeviyesi = 1;
+  std::uint8_t soruDogruCevapID = 0;
+  std::int32_t soruTuru = 0;
+  std::int32_t secilenSoruID = 0;
+  std::vector<std::int32_t> gorunSoruIDleriK01GenKultur;
+  static constexpr std::int32_t minASoruID = 101;
+  static constexpr std::int32_t maxASoruID = 173;
+  static constexpr std::int32_t minBSoruID = 501;
+  static constexpr std::int32_t maxBSoruID = 537;
+
+ public:
+  GameObject* kategorilerGO = nullptr;
+  GameObject* yarismaArayuzuGO = nullptr;
+  GameObject* seceneklerGO = nullptr;
+  GameObject* popUPlarGO = nullptr;
+
+ private:
+  GameObject* dogruCevapPopUPGO = nullptr;
+  GameObject* yanlisCevapPopUPGO = nullptr;
+
+ public:
+  Text* soruMetni = nullptr;
+  Text* kategoriTagMetni = nullptr;
+  Text* secenekMetniA = nullptr;
+  Text* secenekMetniB = nullptr;
+  Text* secenekMetniC = nullptr;
+  Sprite tiklananBarBTN;
+  Sprite dogruBarBTN;
+  Sprite yanlisBarBTN;
+
+ private:
+  bool yarismaBasladi = false;
+
+ public:
+  Text* geriSayimSuresiMetni = nullptr;
+
+ private:
+  float geriSayimSuresi = 60.4f;
+
+ public:
+  Image* sayacLine = nullptr;
+
+ private:
+  SCSorular* sorular = nullptr;
+  SCKategoriIslemleri* kategoriler = nullptr;
+  SCAyarlar* ayarlar = nullptr;
+  SCKaynaklar* kaynaklar = nullptr;
+  SCKayitYoneticisi* kayitYoneticisi = nullptr;
+  std::int32_t toplamKazanilanOdul = 0;
+
+  // Counts the returns to the category screen, so that a reveal step still waiting from a contest
+  // that has been left knows it has nothing to reveal.
+  std::uint32_t contestsLeft = 0;
+
+ public:
+  /// The prize of the contest: set by the result pop-ups, doubled by the wallet.
+  std::int32_t ToplamKazanilanOdulGet() const { return toplamKazanilanOdul; }
+  void ToplamKazanilanOdulGet(std::int32_t value) { toplamKazanilanOdul = value; }
+
+  void start() override;
+
+  // ---- Contest start, question selection and countdown ----
+  /// Handler of the category buttons (0 shuffle, 1 to 4 a category); also starts each further question.
+  void YarismaBaslatmaIslemleri(int kategoriID);
+  /// The countdown, once per frame.
+  void update(float dt) override;
+
+  // ---- Answer check, feedback and result pop-ups ----
+  /// Handler of the option buttons: 1 = A, 2 = B, 3 = C.
+  void BTN_SoruCevabiKontrolEdici(int cevapID);
+  /// Continue at the next level (the right-answer pop-up).
+  void BTN_YarismayaDevam();
+  /// Collect the prize and return to the category screen; 1 from the right-, 2 from the wrong-answer pop-up.
+  void BTN_OdulAl(int sifirlamaID);
+  /// The same as BTN_OdulAl.
+  void BTN_LobiyeDon(int sifirlamaID);
+  /// Leave the quiz screen without a prize.
+  void BTN_KategorileriAc();
+
+ private:
+  void SoruTuruSec(int mSTuru);
+  void SoruIDSec();
+  void YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruTuru);
+  void SureSayaciSifirlama();
+
+  /// Creates the reveal step of one tap, which the answer check hands to the engine.
+  std::function<void()> SecenekButonuAktiviteIE(std::uint8_t dY, std::int32_t cevapID);
+  void SecenekMetniRenkDegistirici(int secenekID);
+  void PopUPArayuzIslemleri(std::uint8_t turKodu);
+  void LobiyeDon();
+  void SecenekSifirlamaIslemi();
+  void PopUPSifirlamaIslemleri(int sifirlamaID);
+
+  /// The image widget of the bar of option `optionNumber` (1 to 3).
+  Image* optionBar(int optionNumber) const;
+};
+
+void registerSCYarismaIslemleri(ComponentRegistry& registry);
+
+}  // namespace ys::game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/scene/registry.h"
+
+namespace ys::game {
+
+class SCYarismaIslemleri;
+
+/// The wallet: the gold and diamond balances, their texts, and the small gold operations that the
+/// contest, the category screen, the shop and the adverts call. It never saves; its callers do.
+class SCKaynaklar : public Component {
+ private:
+  std::int32_t altinKaynak = 0;
+  std::int32_t elmasKaynak = 0;
+
+ public:
+  Text* kategoriAltinMetni = nullptr;
+  Text* ayarAltinMetni = nullptr;
+  Text* kategoriElmasMetni = nullptr;
+  Text* ayarElmasMetni = nullptr;
+  Text* dogruTopKazAltinTXT = nullptr;
+  Text* yanlisTopKazAltinTXT = nullptr;
+  GameObject* popUPlarGO = nullptr;
+  GameObject* yetersizKaynakGO = nullptr;
+
+ private:
+  SCYarismaIslemleri* yarismaIslemleri = nullptr;
+
+ public:
+  /// Plain access to the balances: no check, no display, no save.
+  std::int32_t AltinPROP() const { return altinKaynak; }
+  void AltinPROP(std::int32_t value) { altinKaynak = value; }
+  std::int32_t ElmasPROP() const { return elmasKaynak; }
+  void ElmasPROP(std::int32_t value) { elmasKaynak = value; }
+
+  void start() override;
+
+  /// Shows the gold balance on the category and the settings screen.
+  void AltinAta();
+  /// Shows the diamond balance on the category and the settings screen.
+  void ElmasAta();
+  /// Takes a price off the gold, unchecked (the caller compares first), and shows the new gold.
+  void NesneSatinAl(std::uint16_t gerekliKaynak);
+  /// Opens the not-enough-gold pop-up with the amount needed; changes no balance.
+  void YetersizKaynak(std::uint16_t neKadarGerekli);
+  /// The reward of a random-gold advert: 64 to 128 gold, shown, not saved.
+  void RastgeleAltinKazan();
+  /// The reward of a double-prize advert: doubles the open pop-up's prize and rewrites both prize texts.
+  void IkiKatAltinKazan();
+};
+
+void registerSCKaynaklar(ComponentRegistry& registry);
+
+}  // namespace ys::game
