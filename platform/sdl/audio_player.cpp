@@ -1,0 +1,76 @@
+#include "audio_player.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+#include "platform/engine/engine.h"
+
+namespace ys::sdl {
+
+AudioPlayer::AudioPlayer() {
+  // A game without sound is still a game: say why once and carry on.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "sound: no audio device (%s), playing silent\n", SDL_GetError());
+    return;
+  }
+  subsystem_ = true;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::fprintf(stderr, "sound: cannot open the audio device (%s), playing silent\n", Mix_GetError());
+    return;
+  }
+  open_ = true;
+}
+
+AudioPlayer::~AudioPlayer() {
+  if (open_) {
+    Mix_HaltMusic();
+    music_.reset();
+    Mix_CloseAudio();
+  }
+  if (subsystem_) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void AudioPlayer::sync(const Engine& engine) {
+  if (!open_) return;
+  const GameObject* playing = engine.playingMusic();
+  const std::string clip = playing != nullptr ? playing->music()->clip : std::string();
+  if (clip != clip_) playClip(engine, clip);
+  applyPause(engine.audioPaused());
+}
+
+void AudioPlayer::playClip(const Engine& engine, const std::string& clip) {
+  Mix_HaltMusic();
+  music_.reset();
+  clip_ = clip;
+  if (clip.empty()) return;
+  const auto file = engine.resources().musicFile(clip);
+  if (!file) return;
+  music_.reset(Mix_LoadMUS(file->c_str()));
+  if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) {
+    std::fprintf(stderr, "sound: cannot play %s (%s)\n", file->c_str(), Mix_GetError());
+    music_.reset();
+    return;
+  }
+  // A clip that starts while everything is paused starts paused.
+  if (paused_) Mix_PauseMusic();
+}
+
+void AudioPlayer::applyPause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+}  // namespace ys::sdl

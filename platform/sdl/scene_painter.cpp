@@ -1,0 +1,144 @@
+#include "scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/engine.h"
+
+namespace ys::sdl {
+
+namespace {
+// A button that cannot be pressed shows greyed and see-through, and so does what is on it.
+constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+Color times(const Color& a, const Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Uint8 toByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+void tintTexture(SDL_Texture* t, const Color& c) {
+  SDL_SetTextureColorMod(t, toByte(c.r), toByte(c.g), toByte(c.b));
+  SDL_SetTextureAlphaMod(t, toByte(c.a));
+}
+
+int scaled(int length, float amount) {
+  return static_cast<int>(std::lround(static_cast<float>(length) * amount));
+}
+
+SDL_Rect toSdl(const PixelRect& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+}  // namespace
+
+ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
+    : renderer_(renderer), fonts_(assetsDir), sprites_(renderer), texts_(renderer, fonts_) {}
+
+void ScenePainter::paint(const Engine& engine, const Letterbox& box) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Nothing of the layout spills into the bars.
+  const SDL_Rect area = toSdl(box.area());
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const auto& root : engine.roots()) paintObject(engine, *root, box, Color{});
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  sprites_.endFrame();
+  texts_.endFrame();
+}
+
+void ScenePainter::paintObject(const Engine& engine, const GameObject& o, const Letterbox& box,
+                               const Color& inherited) {
+  if (!o.activeSelf()) return;  // and so nothing under it is drawn either
+  const Color tint =
+      o.button() != nullptr && !o.button()->interactable ? times(inherited, kDisabledTint) : inherited;
+  const PixelRect at = box.toPixels(o.rect());
+  if (const Image* img = o.image()) paintImage(engine, *img, at, tint);
+  if (const Text* txt = o.text()) paintText(o, *txt, at, box.scale(), tint);
+  for (std::size_t i = 0; i < o.childCount(); ++i) paintObject(engine, *o.child(i), box, tint);
+}
+
+void ScenePainter::paintImage(const Engine& engine, const Image& img, const PixelRect& at,
+                              const Color& tint) {
+  const float fill = img.fillAmount();
+  if (at.w <= 0 || at.h <= 0 || fill <= 0) return;
+  const Color color = times(img.color, tint);
+  if (img.sprite.empty()) {
+    const SDL_Rect r{at.x, at.y, scaled(at.w, fill), at.h};
+    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  const std::optional<std::string>& file = spriteFile(engine, img.sprite.path);
+  if (!file) return;
+  SDL_Texture* texture =
+      sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch);
+  if (texture == nullptr) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  SDL_Rect dst = toSdl(at);
+  if (img.preserveAspect) {
+    const float s = std::min(static_cast<float>(at.w) / static_cast<float>(tw),
+                             static_cast<float>(at.h) / static_cast<float>(th));
+    dst.w = scaled(tw, s);
+    dst.h = scaled(th, s);
+    dst.x = at.x + (at.w - dst.w) / 2;
+    dst.y = at.y + (at.h - dst.h) / 2;
+  }
+  // The fill cuts the sprite and its place alike, so what shows is not squeezed.
+  const SDL_Rect src{0, 0, scaled(tw, fill), th};
+  dst.w = scaled(dst.w, fill);
+  if (src.w <= 0 || dst.w <= 0) return;
+  tintTexture(texture, color);
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+void ScenePainter::paintText(const GameObject& o, const Text& txt, const PixelRect& at, float scale,
+                             const Color& tint) {
+  if (txt.text.empty()) return;
+  const Outline* outline = o.outline();
+  const bool outlined = outline != nullptr && outline->enabled && outline->width > 0;
+  TextStyle style;
+  style.pixelSize = static_cast<int>(std::lround(txt.size * scale));
+  style.bold = txt.bold;
+  // However small the window, an outline that is on stays visible.
+  style.outline = outlined ? std::max(1, static_cast<int>(std::lround(outline->width * scale))) : 0;
+  style.boxWidth = at.w;
+  style.wrap = txt.wrap;
+  style.align = txt.align;
+  if (style.pixelSize <= 0) return;
+  const RenderedText* rendered = texts_.render(txt.text, style);
+  if (rendered == nullptr) return;
+
+  int top = at.y;
+  if (txt.valign == VAlign::Middle) top += (at.h - rendered->height) / 2;
+  if (txt.valign == VAlign::Bottom) top += at.h - rendered->height;
+  const auto place = [&](const SDL_Rect& r) { return SDL_Rect{at.x + r.x, top + r.y, r.w, r.h}; };
+  // Every outline first, so that no outline of one run covers the glyphs of its neighbour.
+  if (outlined) {
+    const Color outlineColor = times(outline->color, tint);
+    for (const TextPiece& p : rendered->pieces) {
+      if (!p.outline) continue;
+      const SDL_Rect dst = place(p.outlineAt);
+      tintTexture(p.outline.get(), outlineColor);
+      SDL_RenderCopy(renderer_, p.outline.get(), nullptr, &dst);
+    }
+  }
+  for (const TextPiece& p : rendered->pieces) {
+    const SDL_Rect dst = place(p.glyphsAt);
+    tintTexture(p.glyphs.get(), times(p.color.value_or(txt.color), tint));
+    SDL_RenderCopy(renderer_, p.glyphs.get(), nullptr, &dst);
+  }
+}
+
+const std::optional<std::string>& ScenePainter::spriteFile(const Engine& engine, const std::string& path) {
+  auto it = spriteFiles_.find(path);
+  if (it == spriteFiles_.end()) it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
+  return it->second;
+}
+
+}  // namespace ys::sdl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "font_cache.h"
+#include "letterbox.h"
+#include "platform/engine/color.h"
+#include "sprite_cache.h"
+#include "text_cache.h"
+
+namespace ys {
+class Engine;
+class GameObject;
+class Image;
+struct Text;
+}  // namespace ys
+
+namespace ys::sdl {
+
+/// Draws the engine's scene with an SDL renderer: images (sprite or plain colour, tint, horizontal
+/// fill), then texts with their colour runs and outline, object by object in the engine's drawing
+/// order. A button that cannot be pressed is drawn dimmed, with everything under it.
+class ScenePainter {
+ public:
+  ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir);
+
+  /// Clears the current render target and draws the scene into it, the layout placed by `box`.
+  void paint(const Engine& engine, const Letterbox& box);
+
+ private:
+  void paintObject(const Engine& engine, const GameObject& o, const Letterbox& box, const Color& tint);
+  void paintImage(const Engine& engine, const Image& img, const PixelRect& at, const Color& tint);
+  void paintText(const GameObject& o, const Text& txt, const PixelRect& at, float scale, const Color& tint);
+  /// The file of a sprite's resource path, looked up once: assets do not change while the game runs.
+  const std::optional<std::string>& spriteFile(const Engine& engine, const std::string& path);
+
+  SDL_Renderer* renderer_;
+  FontCache fonts_;
+  SpriteCache sprites_;
+  TextCache texts_;
+  std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
+};
+
+}  // namespace ys::sdl

@@ -1,0 +1,257 @@
+#include "sdl_front_end.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "audio_player.h"
+#include "frame_clock.h"
+#include "frame_hash.h"
+#include "letterbox.h"
+#include "platform/engine/engine.h"
+#include "scene_painter.h"
+#include "sdl_handles.h"
+#include "sdl_libraries.h"
+
+namespace ys {
+
+namespace {
+
+using namespace ys::sdl;
+
+constexpr int kReferenceW = static_cast<int>(kReferenceWidth);
+constexpr int kReferenceH = static_cast<int>(kReferenceHeight);
+constexpr int kDefaultWindowW = 540, kDefaultWindowH = 960;
+
+// The default window keeps the layout's 9:16 but shrinks to fit a small screen.
+void defaultWindowSize(int& w, int& h) {
+  w = kDefaultWindowW;
+  h = kDefaultWindowH;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < h) {
+    h = usable.h * 9 / 10;
+    w = h * 9 / 16;
+  }
+}
+
+TexturePtr makeReferenceTarget(SDL_Renderer* renderer) {
+  return TexturePtr(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      kReferenceW, kReferenceH));
+}
+
+class SdlFrontEnd final : public FrontEnd {
+ public:
+  SdlFrontEnd(const SdlOptions& options, std::string* error);
+  bool ready() const { return painter_ != nullptr; }
+
+  bool pumpEvents(Engine& engine) override;
+  double waitForNextFrame() override;
+  void syncAudio(const Engine& engine) override;
+  void present(const Engine& engine, bool force) override;
+  std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
+
+ private:
+  std::optional<Vec2> windowToReference(float x, float y) const;
+  std::optional<Vec2> touchToReference(float nx, float ny) const;
+  void press(Engine& engine, std::optional<Vec2> at);
+  void release(Engine& engine, std::optional<Vec2> at);
+
+  // Declared first, so SDL goes down after everything that was made with it.
+  SdlLibraries libraries_;
+  bool offscreen_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  bool vsync_ = false;
+  TexturePtr frameTarget_;       // offscreen: the 1080 x 1920 frame everything is drawn into
+  TexturePtr screenshotTarget_;  // in a window: made on the first screenshot
+  std::unique_ptr<ScenePainter> painter_;
+  std::unique_ptr<AudioPlayer> audio_;
+  FrameClock clock_;
+
+  std::optional<std::uint64_t> drawnState_;  // digest of what the screen shows now
+  bool exposed_ = true;                      // the window needs drawing whatever the scene says
+  bool presentedWithVsync_ = false;
+  bool closed_ = false;
+  std::optional<Vec2> pressedAt_;  // where the pointer that is down went down
+  const GameObject* pressedButton_ = nullptr;
+};
+
+SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
+    : libraries_(options.offscreen), offscreen_(options.offscreen) {
+  const auto fail = [&](std::string message) {
+    if (error != nullptr) *error = std::move(message);
+  };
+  if (libraries_.error()) {
+    fail(*libraries_.error());
+    return;
+  }
+
+  int w = options.width, h = options.height;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (offscreen_) {
+    // The dummy driver's window is only there to hold the renderer; the frame is a texture.
+    w = kReferenceW / 10;
+    h = kReferenceH / 10;
+    flags |= SDL_WINDOW_HIDDEN;
+  } else {
+    if (w <= 0 || h <= 0) defaultWindowSize(w, h);
+    flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  window_.reset(SDL_CreateWindow("Yedi Soru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+  if (!window_) {
+    fail(std::string("cannot open a window: ") + SDL_GetError());
+    return;
+  }
+
+  const Uint32 rendererFlags = offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
+                                          : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
+  if (!renderer_ && !offscreen_)
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  if (offscreen_) {
+    frameTarget_ = makeReferenceTarget(renderer_.get());
+    if (!frameTarget_ || SDL_SetRenderTarget(renderer_.get(), frameTarget_.get()) != 0) {
+      fail(std::string("cannot create the offscreen frame: ") + SDL_GetError());
+      return;
+    }
+  }
+  audio_ = std::make_unique<AudioPlayer>();
+  painter_ = std::make_unique<ScenePainter>(renderer_.get(), options.assetsDir);
+}
+
+std::optional<Vec2> SdlFrontEnd::windowToReference(float x, float y) const {
+  // Events come in window coordinates; on a high-density display the renderer has more pixels.
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  if (ww <= 0 || wh <= 0) return std::nullopt;
+  const float sx = static_cast<float>(pw) / static_cast<float>(ww);
+  const float sy = static_cast<float>(ph) / static_cast<float>(wh);
+  return Letterbox(pw, ph).toReference(x * sx, y * sy);
+}
+
+std::optional<Vec2> SdlFrontEnd::touchToReference(float nx, float ny) const {
+  // Touch points are fractions of the window.
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  return Letterbox(pw, ph).toReference(nx * static_cast<float>(pw), ny * static_cast<float>(ph));
+}
+
+// A tap is a press and a release on the same button, as on a phone: sliding off cancels it.
+void SdlFrontEnd::press(Engine& engine, std::optional<Vec2> at) {
+  pressedAt_ = at;
+  pressedButton_ = at ? engine.hitTest(*at).button : nullptr;
+}
+
+void SdlFrontEnd::release(Engine& engine, std::optional<Vec2> at) {
+  const bool wasPressed = pressedAt_.has_value();
+  pressedAt_.reset();
+  if (!wasPressed || !at || engine.hitTest(*at).button != pressedButton_) return;
+  engine.tap(*at);
+}
+
+bool SdlFrontEnd::pumpEvents(Engine& engine) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          exposed_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        // SDL also turns touches into mouse clicks; those arrive below as touches already.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        const auto at = windowToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        e.type == SDL_MOUSEBUTTONDOWN ? press(engine, at) : release(engine, at);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP: {
+        const auto at = touchToReference(e.tfinger.x, e.tfinger.y);
+        e.type == SDL_FINGERDOWN ? press(engine, at) : release(engine, at);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return !closed_;
+}
+
+double SdlFrontEnd::waitForNextFrame() {
+  const double dt = clock_.waitForNextFrame(presentedWithVsync_);
+  presentedWithVsync_ = false;
+  return dt;
+}
+
+void SdlFrontEnd::syncAudio(const Engine& engine) {
+  audio_->sync(engine);
+}
+
+void SdlFrontEnd::present(const Engine& engine, bool force) {
+  const std::uint64_t state = hashDrawableState(engine);
+  // A screen that looks as it did is left as it is: a quiz spends most of its time waiting.
+  if (!force && !exposed_ && drawnState_ == state) return;
+  if (offscreen_) {
+    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH));
+  } else {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    painter_->paint(engine, Letterbox(pw, ph));
+    SDL_RenderPresent(renderer_.get());
+    presentedWithVsync_ = vsync_;
+  }
+  drawnState_ = state;
+  exposed_ = false;
+}
+
+std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const std::string& path) {
+  // The picture is of the reference frame, whatever the size of the window.
+  if (offscreen_) {
+    present(engine, false);
+  } else {
+    if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
+    if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
+      return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
+    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH));
+  }
+  // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, kReferenceW, kReferenceH, 24, SDL_PIXELFORMAT_RGB24));
+  std::optional<std::string> failure;
+  if (!shot) {
+    failure = std::string("screenshot: ") + SDL_GetError();
+  } else if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                  shot->pitch) != 0) {
+    failure = std::string("screenshot: cannot read the frame: ") + SDL_GetError();
+  } else if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    failure = "screenshot: cannot write " + path + ": " + IMG_GetError();
+  }
+  if (!offscreen_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return failure;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> makeSdlFrontEnd(const SdlOptions& options, std::string* error) {
+  auto frontEnd = std::make_unique<SdlFrontEnd>(options, error);
+  if (!frontEnd->ready()) return nullptr;
+  return frontEnd;
+}
+
+}  // namespace ys

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/front_end.h"
+
+namespace ys {
+
+struct SdlOptions {
+  bool offscreen = false;
+  int width = 0, height = 0;
+  bool fullscreen = false;
+  std::string assetsDir;
+};
+
+/// A window (or, offscreen, a 1080 x 1920 target on SDL's dummy driver) that draws the engine's scene,
+/// turns clicks and touches into taps, plays its music and takes screenshots. Nothing and a message in
+/// `error` when SDL cannot be brought up.
+std::unique_ptr<ys::FrontEnd> makeSdlFrontEnd(const ys::SdlOptions&, std::string* error);
+
+}  // namespace ys

@@ -1,0 +1,161 @@
+// What the offscreen front end draws, checked pixel by pixel in its screenshots.
+#include "sdl_test_support.h"
+
+namespace ys::sdltest {
+namespace {
+
+class Drawing : public SdlFixture {};
+
+// The sprite is red on its left half and blue on its right, so a squeezed sprite (only the place cut)
+// shows blue in the left half and a stretched one (only the sprite cut) shows no black.
+struct FillCase {
+  const char* sprite;
+  float fill;
+  Rgb left, right;
+};
+
+TEST_F(Drawing, HorizontalFillCutsSpriteAndPlaceAlike) {
+  const FillCase cases[] = {
+      {"sprites/red_blue", 1.0f, kRed, kBlue},
+      {"sprites/red_blue", 0.5f, kRed, kBlackRgb},
+      {"sprites/red_blue", 0.0f, kBlackRgb, kBlackRgb},
+      {"sprites/red_blue_raster", 1.0f, kRed, kBlue},  // a PNG
+      {"sprites/red_blue_raster", 0.5f, kRed, kBlackRgb},
+  };
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  root.setRect({0, 0, 1080, 1920});
+  GameObject& bar = root.addChild("Bar");
+  bar.setRect({100, 200, 400, 200});
+  Image& img = bar.addImage();
+  for (const FillCase& c : cases) {
+    SCOPED_TRACE(std::string(c.sprite) + " fill " + std::to_string(c.fill));
+    img.sprite = engine_.resources().loadSprite(c.sprite);
+    ASSERT_FALSE(img.sprite.empty());
+    img.setFillAmount(c.fill);
+    const Picture shot = shoot();
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.count(c.left, 100, 200, 300, 400), 200 * 200);
+    EXPECT_EQ(shot.count(c.right, 300, 200, 500, 400), 200 * 200);
+    // Nothing spills out of the rectangle.
+    EXPECT_EQ(shot.count(kBlackRgb, 0, 190, 1080, 200), 1080 * 10);
+    EXPECT_EQ(shot.count(kBlackRgb, 500, 200, 520, 400), 20 * 200);
+  }
+}
+
+GameObject& label(GameObject& parent, const std::string& text, Color color = {1, 1, 1, 1}) {
+  GameObject& o = parent.addChild("Label");
+  o.setRect({40, 800, 1000, 300});
+  Text& t = o.addText();
+  t.text = text;
+  t.color = color;
+  t.size = 90;
+  t.bold = true;
+  return o;
+}
+
+TEST_F(Drawing, ColourTagPaintsItsRunAndTheRestTakesTheWidgetColour) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  label(root, "Bir <color=#00FF00>yeşil</color> ağaç");
+  const Picture shot = shoot();
+  ASSERT_TRUE(shot.loaded());
+  EXPECT_GT(shot.count(kGreen, 40, 800, 1040, 1100), 500);
+  EXPECT_GT(shot.count(kWhite, 40, 800, 1040, 1100), 500);
+  // The green run sits between the two white words, on the one line of the centred text.
+  int firstGreen = -1, lastGreen = -1, firstWhite = -1, lastWhite = -1;
+  for (int x = 0; x < shot.width(); ++x)
+    for (int y = 800; y < 1100; ++y) {
+      if (shot.at(x, y) == kGreen) (firstGreen < 0 ? firstGreen : lastGreen) = x;
+      if (shot.at(x, y) == kWhite) (firstWhite < 0 ? firstWhite : lastWhite) = x;
+    }
+  EXPECT_LT(firstWhite, firstGreen);
+  EXPECT_GT(lastWhite, lastGreen);
+}
+
+TEST_F(Drawing, EveryTurkishLetterHasGlyphs) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  GameObject& text = label(root, "");
+  // A letter that the font lacks comes out as the same empty box (as the last, which DejaVu
+  // lacks): each must draw a shape of its own.
+  std::vector<int> inkOf;
+  for (const char* letter : {"ç", "ğ", "ı", "İ", "ö", "ş", "ü", "Ç", "Ğ", "Ö", "Ş", "Ü", "中"}) {
+    text.text()->text = letter;
+    inkOf.push_back(shoot().count(kWhite, 40, 800, 1040, 1100));
+    EXPECT_GT(inkOf.back(), 50) << letter;
+  }
+  for (std::size_t i = 0; i + 1 < inkOf.size(); ++i) EXPECT_NE(inkOf[i], inkOf.back()) << "letter " << i;
+}
+
+TEST_F(Drawing, OutlineIsDrawnBehindTheGlyphsInItsColour) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  GameObject& text = label(root, "Soru 7");
+  Outline& outline = text.addOutline();
+  outline.color = {1, 0, 0, 1};
+  outline.width = 4;
+
+  outline.enabled = false;
+  const Picture plain = shoot("plain.png");
+  outline.enabled = true;
+  const Picture outlined = shoot("outlined.png");
+  ASSERT_TRUE(plain.loaded() && outlined.loaded());
+  EXPECT_EQ(plain.count(kRed), 0);
+  EXPECT_GT(outlined.count(kRed), 1000);
+  // The glyphs stay on top: the outline only adds a rim around them.
+  const int whitePlain = plain.count(kWhite), whiteOutlined = outlined.count(kWhite);
+  EXPECT_GT(whiteOutlined, whitePlain * 8 / 10);
+}
+
+TEST_F(Drawing, ChildrenCoverParentsAndHiddenObjectsAreNotDrawn) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  GameObject& parent = box(root, "Parent", {0, 0, 400, 400}, {1, 0, 0, 1});
+  box(parent, "Child", {200, 200, 400, 400}, {0, 0, 1, 1});
+  GameObject& hidden = box(root, "Hidden", {700, 0, 300, 300}, {0, 1, 0, 1});
+  box(hidden, "UnderHidden", {700, 500, 300, 300}, {0, 1, 0, 1});
+  hidden.setActive(false);
+
+  const Picture shot = shoot();
+  EXPECT_EQ(shot.at(100, 100), kRed);
+  EXPECT_EQ(shot.at(300, 300), kBlue);  // the child is drawn after its parent
+  EXPECT_EQ(shot.at(500, 500), kBlue);
+  EXPECT_EQ(shot.count(kGreen), 0);
+}
+
+TEST_F(Drawing, ButtonThatCannotBePressedIsDimmedWithWhatIsOnIt) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  GameObject& button = box(root, "Button", {0, 0, 500, 300}, {1, 1, 1, 1});
+  button.addButton();
+  box(button, "Icon", {500, 0, 300, 300}, {1, 1, 1, 1});  // beside it, so each shows alone
+
+  const Picture live = shoot("live.png");
+  button.button()->interactable = false;
+  const Picture dimmed = shoot("dimmed.png");
+  for (const auto& [x, y] : {std::pair{250, 150}, std::pair{650, 150}}) {
+    EXPECT_EQ(live.at(x, y), kWhite);
+    const Rgb d = dimmed.at(x, y);
+    EXPECT_LT(d.r, 160);
+    EXPECT_GT(d.r, 40);
+    EXPECT_EQ(d.r, d.g);
+    EXPECT_EQ(d.g, d.b);
+  }
+}
+
+TEST_F(Drawing, WindowScreenshotIsTheReferenceFrameWhateverTheWindowSize) {
+  open(300, 700);
+  GameObject& root = engine_.addRoot("Root");
+  box(root, "Corner", {1000, 1800, 80, 120}, {0, 0, 1, 1});
+  frontEnd_->present(engine_, true);
+  const Picture shot = shoot();
+  ASSERT_TRUE(shot.loaded());
+  EXPECT_EQ(shot.width(), 1080);
+  EXPECT_EQ(shot.height(), 1920);
+  EXPECT_EQ(shot.count(kBlue), 80 * 120);
+  EXPECT_EQ(shot.at(1079, 1919), kBlue);
+}
+
+}  // namespace
+}  // namespace ys::sdltest
