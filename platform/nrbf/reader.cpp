@@ -215,8 +215,10 @@ class Parser {
                                     std::to_string(in_.remaining()) + " bytes left"));
       return nullptr;
     }
-    info->members.resize(static_cast<std::size_t>(count));
-    for (MemberInfo& member : info->members) member.name = in_.lengthPrefixedString("a member name");
+    // Grown as names arrive rather than sized from the count, so memory follows the bytes that are there.
+    for (std::int32_t i = 0; i < count && !in_.failed(); ++i) {
+      info->members.push_back(MemberInfo{in_.lengthPrefixedString("a member name"), {}, {}, {}, 0});
+    }
     if (in_.failed()) return nullptr;
     if (!refuseDuplicateNames(*info, countAt)) return nullptr;
     if (typed && !readMemberTypes(*info)) return nullptr;
