@@ -1,0 +1,91 @@
+// Music and the global pause, heard through SDL's disk audio driver, which writes what it plays
+// to a file as fast as it can.
+#include <cstdint>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "sdl_test_support.h"
+
+namespace ys::sdltest {
+namespace {
+
+class Sound : public SdlFixture {
+ protected:
+  void SetUp() override {
+    SdlFixture::SetUp();
+    output_ = (scratch_ / "played.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    open();
+    GameObject& root = engine_.addRoot("Root");
+    high_ = &root.addChild("High");
+    high_->addMusic().clip = "sound/tone";
+    low_ = &root.addChild("Low");
+    low_->addMusic().clip = "sound/low";
+    low_->setActive(false);
+  }
+  void TearDown() override {
+    SdlFixture::TearDown();
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+  }
+
+  std::uintmax_t written() const {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(output_, ec);
+    return ec ? 0 : n;
+  }
+
+  /// Runs frames until the device has written `bytes` more than `from`; false if it never does.
+  bool runUntilWritten(std::uintmax_t from, std::uintmax_t bytes) {
+    for (int i = 0; i < 2'000'000; ++i) {
+      if (written() >= from + bytes) return true;
+      engine_.frame(1.0 / 60);
+      frontEnd_->syncAudio(engine_);
+      std::this_thread::yield();
+    }
+    return false;
+  }
+
+  /// Whether the output holds any sound in a stretch written after everything mixed so far:
+  /// what was mixed before the last change may still be on its way to the file.
+  bool hearSomething() {
+    constexpr std::uintmax_t kInFlight = 64 * 1024, kListen = 16 * 1024;
+    const std::uintmax_t from = written() + kInFlight;
+    EXPECT_TRUE(runUntilWritten(from, kListen)) << "the audio device wrote nothing";
+    std::ifstream in(output_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    std::vector<char> samples(kListen);
+    in.read(samples.data(), static_cast<std::streamsize>(samples.size()));
+    for (const char s : samples)
+      if (s != 0) return true;
+    return false;
+  }
+
+  std::string output_;
+  GameObject* high_ = nullptr;
+  GameObject* low_ = nullptr;
+};
+
+TEST_F(Sound, MusicPlaysWhileShownAndTheGlobalPauseSilencesIt) {
+  frontEnd_->syncAudio(engine_);
+  EXPECT_TRUE(hearSomething()) << "music shown";
+
+  engine_.setAudioPaused(true);
+  EXPECT_FALSE(hearSomething()) << "paused";
+  // A clip that starts during the pause waits for it to end too.
+  high_->setActive(false);
+  low_->setActive(true);
+  EXPECT_FALSE(hearSomething()) << "another clip, still paused";
+
+  engine_.setAudioPaused(false);
+  EXPECT_TRUE(hearSomething()) << "pause lifted";
+
+  low_->setActive(false);
+  EXPECT_FALSE(hearSomething()) << "no music object shown";
+}
+
+}  // namespace
+}  // namespace ys::sdltest
