@@ -346,7 +346,8 @@ def star_badge():
     s = SVG(260, 260)
     cx, cy = 130, 134
     s.add(circle(cx, cy, 118, fill=s.rad([(0, "#FFF3B0", 0.9), (0.6, "#FFD84A", 0.35), (1, "#FFD84A", 0)])))
-    s.add(rays(cx, cy, 40, 124, 12, 11, fill="#FFE27A", opacity=0.55))
+    s.add(rays(cx, cy, 40, 124, 12, 11, fill=s.rad([(0, "#FFE27A", 0.8), (0.6, "#FFE27A", 0.5), (1, "#FFE27A", 0)],
+                                                  cx=cx, cy=cy, r=124, user=True)))
     s.add(path(rounded_star_d(cx + 3, cy + 9, 104, 46, 5, -90, 0.12), fill="#000000", opacity=0.22))
     s.add(path(rounded_star_d(cx, cy + 5, 104, 46, 5, -90, 0.12), fill="#B86E00"))
     s.add(path(rounded_star_d(cx, cy, 104, 46, 5, -90, 0.12), fill=s.lin([(0, "#FFE874"), (1, "#F5A70F")]),
@@ -364,7 +365,8 @@ def trophy():
     s = SVG(260, 260)
     cx = 130
     s.add(circle(cx, 118, 116, fill=s.rad([(0, "#FFF3B0", 0.9), (0.6, "#FFD84A", 0.3), (1, "#FFD84A", 0)])))
-    s.add(rays(cx, 110, 50, 124, 12, 10, fill="#FFE27A", opacity=0.5))
+    s.add(rays(cx, 110, 50, 124, 12, 10, fill=s.rad([(0, "#FFE27A", 0.8), (0.6, "#FFE27A", 0.5), (1, "#FFE27A", 0)],
+                                                   cx=cx, cy=110, r=124, user=True)))
     gold = s.lin([(0, "#FFE874"), (0.5, "#FFC52E"), (1, "#E39410")], x1="0%", y1="0%", x2="100%", y2="0%")
     # handles
     for sx in (-1, 1):
