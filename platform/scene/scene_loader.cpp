@@ -269,7 +269,9 @@ class Loader {
         }
       }
       f.assign(*p.component, value);
-      if (loaded) loaded->fields.push_back({type, f.name, v.is_string() ? v.get<std::string>() : v.dump()});
+      if (loaded)
+        loaded->fields.push_back(
+            {type, f.name, v.is_string() ? v.get<std::string>() : v.dump(), value.object});
     }
   }
 

@@ -14,7 +14,8 @@ namespace ys {
 struct SceneFieldRecord {
   std::string component;
   std::string field;
-  std::string value;
+  std::string value;             // as written in the file
+  GameObject* object = nullptr;  // what an object, text, image, outline or button field points to
 };
 
 struct LoadedScene {
