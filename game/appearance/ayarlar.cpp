@@ -12,13 +12,14 @@ void SCAyarlar::start() {
 }
 
 // ---- Scene fields ---------------------------------------------------------------------------------
-// Only the references whose objects the scene holds so far are registered: the quiz screen's parts
-// and the background. The settings screen's pages, previews, indicators, item lists and sound buttons
+// Only the references whose objects the scene holds so far are registered: the quiz screen's parts,
+// its music and the background. The settings screen's pages, previews, indicators, item lists and sound buttons
 // are registered together with the settings screen.
 
 void registerSCAyarlar(ComponentRegistry& registry) {
   ComponentType<SCAyarlar>(registry, "SCAyarlar")
       .field("kanvas", &SCAyarlar::kanvas)
+      .field("yarismaMuzikDegeriTRA", &SCAyarlar::yarismaMuzikDegeriTRA)
       .field("sayacLineTRA", &SCAyarlar::sayacLineTRA)
       .field("seceneklerTRA", &SCAyarlar::seceneklerTRA)
       .field("soruMetniTRA", &SCAyarlar::soruMetniTRA)

@@ -1,0 +1,218 @@
+// The controllers reach into the scene by child position. These tests hold every position they
+// address against the real assets/scene.json, so a moved child fails here and not in a player's hands.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/appearance/ayarlar.h"
+#include "game/categories/kategori_islemleri.h"
+#include "game/contest/yarisma_islemleri.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "game/wallet/kaynaklar.h"
+#include "tests/game/real_scene.h"
+
+namespace ys::game {
+namespace {
+
+using testing::RealScene;
+
+/// The binding of `handler` on the button of `o`, or nullptr.
+const Binding* bindingOf(const GameObject& o, const std::string& handler) {
+  if (o.button() == nullptr) return nullptr;
+  for (const Binding& b : o.button()->onClick)
+    if (b.handler == handler) return &b;
+  return nullptr;
+}
+
+/// The one object under `root` whose button runs `handler` with `arg`, or nullptr.
+const GameObject* buttonUnder(const GameObject& root, const std::string& handler, const HandlerArg& arg) {
+  if (const Binding* b = bindingOf(root, handler); b && b->arg == arg) return &root;
+  for (std::size_t i = 0; i < root.childCount(); ++i)
+    if (const GameObject* found = buttonUnder(*root.child(i), handler, arg)) return found;
+  return nullptr;
+}
+
+GameObject* child(GameObject* o, std::initializer_list<std::size_t> indices) {
+  for (std::size_t i : indices) {
+    if (o == nullptr) return nullptr;
+    o = o->child(i);
+  }
+  return o;
+}
+
+class ScenePositions : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(scene.loaded); }
+  RealScene scene;
+  SCYarismaIslemleri& contest = scene.controller<SCYarismaIslemleri>();
+  SCKaynaklar& wallet = scene.controller<SCKaynaklar>();
+  SCKategoriIslemleri& categories = scene.controller<SCKategoriIslemleri>();
+  SCAyarlar& appearance = scene.controller<SCAyarlar>();
+};
+
+TEST_F(ScenePositions, QuizScreenBadgesAndOptions) {
+  GameObject* quiz = contest.yarismaArayuzuGO;
+  ASSERT_NE(child(quiz, {1, 0}), nullptr);
+  EXPECT_NE(child(quiz, {1, 0})->image(), nullptr) << "level badge";
+  ASSERT_NE(child(quiz, {2, 0, 1}), nullptr);
+  EXPECT_NE(child(quiz, {2, 0, 1})->image(), nullptr) << "gold badge";
+
+  GameObject* options = contest.seceneklerGO;
+  EXPECT_EQ(options->parent(), quiz);
+  ASSERT_EQ(options->childCount(), 4u) << "options A, B, C and the tap-catcher";
+  Text* const texts[] = {contest.secenekMetniA, contest.secenekMetniB, contest.secenekMetniC};
+  for (std::size_t i = 0; i < options->childCount(); ++i) {
+    SCOPED_TRACE("child " + std::to_string(i) + " of the options panel");
+    GameObject* bar = child(options, {i, 0});
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->image(), nullptr);
+    ASSERT_NE(bar->child(0), nullptr);
+    EXPECT_NE(bar->child(0)->text(), nullptr);
+    EXPECT_NE(bar->child(0)->outline(), nullptr);
+    if (i < 3) {
+      // The reset can only undo the highlight on the very widgets the question is written to.
+      EXPECT_EQ(bar->child(0)->text(), texts[i]);
+      const Binding* b = bindingOf(*options->child(i), "BTN_SoruCevabiKontrolEdici");
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->arg, HandlerArg(static_cast<int>(i) + 1));
+    }
+  }
+  EXPECT_FALSE(options->child(3)->activeSelf()) << "the tap-catcher waits for a tap";
+}
+
+TEST_F(ScenePositions, TapCatcherCoversTheWholeQuizScreenFromAbove) {
+  GameObject* catcher = contest.seceneklerGO->child(3);
+  EXPECT_EQ(catcher->button(), nullptr) << "a tap on it must go nowhere";
+  ASSERT_NE(catcher->image(), nullptr);
+  EXPECT_TRUE(catcher->image()->raycastTarget);
+  const Rect r = catcher->rect();
+  EXPECT_LE(r.x, 0);
+  EXPECT_LE(r.y, 0);
+  EXPECT_GE(r.x + r.w, 1080);
+  EXPECT_GE(r.y + r.h, 1920);
+  // Over every control of the quiz screen, the back control included.
+  contest.yarismaArayuzuGO->setActive(true);
+  catcher->setActive(true);
+  int controls = 0;
+  scene.engine.forEachObject([&](GameObject& o) {
+    if (o.button() == nullptr || !o.activeInHierarchy()) return;
+    ++controls;
+    EXPECT_EQ(scene.engine.hitTest(o.rect().centre()).hit, catcher) << o.path();
+  });
+  EXPECT_GE(controls, 4) << "the three options and the back control";
+}
+
+TEST_F(ScenePositions, ResultPopUps) {
+  GameObject* popUps = contest.popUPlarGO;
+  GameObject* right = popUps->child(2);
+  GameObject* wrong = popUps->child(4);
+  ASSERT_NE(right, nullptr);
+  ASSERT_NE(wrong, nullptr);
+  EXPECT_NE(child(right, {1, 0})->text(), nullptr) << "message";
+  EXPECT_NE(child(right, {2})->image(), nullptr) << "gold pile";
+  EXPECT_NE(child(right, {3, 0})->text(), nullptr) << "time bonus";
+  EXPECT_EQ(child(right, {4, 0})->text(), wallet.dogruTopKazAltinTXT) << "prize";
+  ASSERT_NE(child(right, {6, 0}), nullptr);
+  ASSERT_NE(child(right, {6, 1}), nullptr);
+  EXPECT_FALSE(child(right, {6, 0})->activeSelf());
+  EXPECT_FALSE(child(right, {6, 1})->activeSelf());
+  EXPECT_NE(buttonUnder(*child(right, {6, 0}), "BTN_YarismayaDevam", {}), nullptr)
+      << "continue belongs to the levels that have a next one";
+  EXPECT_NE(buttonUnder(*right, "BTN_OdulAl", 1), nullptr);
+
+  EXPECT_NE(child(wrong, {1, 0})->text(), nullptr) << "message";
+  EXPECT_NE(child(wrong, {2})->image(), nullptr) << "gold pile";
+  EXPECT_EQ(child(wrong, {3, 0})->text(), wallet.yanlisTopKazAltinTXT) << "prize";
+  EXPECT_NE(buttonUnder(*wrong, "BTN_OdulAl", 2), nullptr);
+  EXPECT_EQ(buttonUnder(*wrong, "BTN_YarismayaDevam", {}), nullptr) << "a wrong answer can only be collected";
+
+  EXPECT_EQ(wallet.popUPlarGO, popUps);
+}
+
+TEST_F(ScenePositions, NotEnoughGoldPopUpClosesItself) {
+  GameObject* notEnough = wallet.yetersizKaynakGO;
+  EXPECT_EQ(notEnough->parent(), wallet.popUPlarGO);
+  EXPECT_NE(child(notEnough, {1, 0})->text(), nullptr) << "the amount needed";
+  bool closesPopUp = false, closesLayer = false;
+  scene.engine.forEachObject([&](GameObject& o) {
+    if (o.button() == nullptr) return;
+    for (GameObject* p = &o; p != nullptr; p = p->parent())
+      if (p == notEnough) {
+        for (const Binding& b : o.button()->onClick) {
+          closesPopUp = closesPopUp || (b.target == notEnough && !b.value);
+          closesLayer = closesLayer || (b.target == wallet.popUPlarGO && !b.value);
+        }
+      }
+  });
+  EXPECT_TRUE(closesPopUp);
+  EXPECT_TRUE(closesLayer);
+}
+
+TEST_F(ScenePositions, LockablePanelsStartLocked) {
+  const struct {
+    GameObject* panel;
+    int id;
+  } panels[] = {{categories.populerKulturGO, 2}, {categories.bilimGO, 3}, {categories.sanatGO, 4}};
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.panel->path());
+    ASSERT_NE(child(p.panel, {1, 2}), nullptr);
+    ASSERT_NE(child(p.panel, {2, 1}), nullptr);
+    EXPECT_TRUE(child(p.panel, {1, 1})->activeSelf());
+    EXPECT_FALSE(child(p.panel, {1, 2})->activeSelf());
+    EXPECT_TRUE(child(p.panel, {2, 1})->activeSelf());
+    EXPECT_FALSE(child(p.panel, {2, 0})->activeSelf());
+    EXPECT_NE(child(p.panel, {2, 0, 0})->text(), nullptr);
+    EXPECT_NE(child(p.panel, {2, 1, 0})->text(), nullptr);
+    // The lock is only what the panel shows: unlock among what hides, start among what shows.
+    EXPECT_NE(buttonUnder(*child(p.panel, {1, 1}), "BTN_KategoriAc", p.id), nullptr);
+    EXPECT_NE(buttonUnder(*child(p.panel, {1, 2}), "YarismaBaslatmaIslemleri", p.id), nullptr);
+    EXPECT_EQ(buttonUnder(*child(p.panel, {1, 1}), "YarismaBaslatmaIslemleri", p.id), nullptr);
+  }
+}
+
+TEST_F(ScenePositions, FiveWaysToStart) {
+  for (int id = 0; id <= 4; ++id) {
+    const GameObject* b = buttonUnder(*contest.kategorilerGO, "YarismaBaslatmaIslemleri", id);
+    ASSERT_NE(b, nullptr) << "category " << id;
+  }
+  EXPECT_EQ(categories.karistirVeBaslatMetni,
+            buttonUnder(*contest.kategorilerGO, "YarismaBaslatmaIslemleri", 0)
+                ->parent()
+                ->parent()
+                ->child(2)
+                ->text());
+}
+
+TEST_F(ScenePositions, AppearanceReferences) {
+  ASSERT_NE(child(appearance.kanvas, {1, 0}), nullptr);
+  EXPECT_NE(child(appearance.kanvas, {1, 0})->image(), nullptr) << "the background";
+  EXPECT_EQ(appearance.seceneklerTRA, contest.seceneklerGO);
+  EXPECT_EQ(appearance.soruMetniTRA->text(), contest.soruMetni);
+  EXPECT_EQ(appearance.sayacLineTRA->image(), contest.sayacLine);
+  GameObject* music = appearance.yarismaMuzikDegeriTRA;
+  ASSERT_EQ(music->childCount(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(music->child(i)->music(), nullptr);
+    EXPECT_FALSE(music->child(i)->activeSelf()) << "the start-up shows one of them";
+  }
+  EXPECT_EQ(appearance.secenekTXTRengi, Color::fromBytes(0, 66, 76));
+  EXPECT_EQ(appearance.soruTXTRengi, Color::fromBytes(255, 255, 255));
+}
+
+TEST_F(ScenePositions, StartsOnTheCategoryScreenWithTheControllersInStartOrder) {
+  EXPECT_TRUE(contest.kategorilerGO->activeInHierarchy());
+  EXPECT_FALSE(contest.yarismaArayuzuGO->activeInHierarchy());
+  EXPECT_FALSE(contest.popUPlarGO->activeInHierarchy());
+  // The appearance controller finds its companions before the save manager's load writes through them.
+  const auto& order = scene.engine.componentsInStartOrder();
+  std::size_t ayarlar = order.size(), kayit = order.size();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (dynamic_cast<SCAyarlar*>(order[i])) ayarlar = i;
+    if (dynamic_cast<SCKayitYoneticisi*>(order[i])) kayit = i;
+  }
+  EXPECT_LT(ayarlar, kayit);
+}
+
+}  // namespace
+}  // namespace ys::game

@@ -1,0 +1,105 @@
+"""Builders for the objects of assets/scene.json.
+
+Each builder returns a plain dict whose keys are already in the order the scene file uses, and leaves
+out every value that equals the engine's default, so the written scene stays small and a change to one
+object is a change of a few lines.
+"""
+
+# The engine's defaults (platform/engine/widgets.h); a value equal to one of these is not written.
+_IMAGE_DEFAULTS = {"sprite": None, "color": "#FFFFFF", "fill": 1, "raycast": True, "preserveAspect": False}
+_TEXT_DEFAULTS = {"text": "", "color": "#FFFFFF", "size": 48, "bold": False, "align": "center",
+                  "valign": "middle", "wrap": True, "raycast": False}
+_OUTLINE_DEFAULTS = {"enabled": True, "color": "#000000", "width": 3}
+
+
+def _without_defaults(values, defaults):
+    out = {}
+    for key in defaults:  # the defaults' order is the file's order
+        value = values.get(key, defaults[key])
+        if value != defaults[key] and value is not None:
+            out[key] = value
+    return out
+
+
+def colour(hex_text):
+    """'#rrggbb' or '#rrggbbaa' in the upper case the scene file uses; a plain alpha of FF is dropped."""
+    text = hex_text.upper()
+    if len(text) == 9 and text.endswith("FF"):
+        text = text[:7]
+    assert len(text) in (7, 9) and text[0] == "#", hex_text
+    return text
+
+
+def image(sprite=None, color="#FFFFFF", fill=1, raycast=True, preserve_aspect=False):
+    return _without_defaults({"sprite": sprite, "color": colour(color), "fill": fill, "raycast": raycast,
+                              "preserveAspect": preserve_aspect}, _IMAGE_DEFAULTS)
+
+
+def text(content="", color="#FFFFFF", size=48, bold=False, align="center", valign="middle", wrap=True,
+         raycast=False):
+    return _without_defaults({"text": content, "color": colour(color), "size": size, "bold": bold,
+                              "align": align, "valign": valign, "wrap": wrap, "raycast": raycast},
+                             _TEXT_DEFAULTS)
+
+
+def outline(enabled=True, color="#000000", width=3):
+    return _without_defaults({"enabled": enabled, "color": colour(color), "width": width}, _OUTLINE_DEFAULTS)
+
+
+def call(component, handler, arg=None):
+    """A binding that runs a controller's handler, with an integer or true/false argument or none."""
+    binding = {"component": component, "handler": handler}
+    if arg is not None:
+        binding["arg"] = arg
+    return binding
+
+
+def set_active(path, value):
+    """A binding that shows or hides the object at `path`: the scene's own way to close a pop-up."""
+    return {"object": path, "SetActive": value}
+
+
+def button(*bindings, interactable=True):
+    out = {}
+    if not interactable:
+        out["interactable"] = False
+    if bindings:
+        out["onClick"] = list(bindings)
+    return out
+
+
+def component(type_name, **fields):
+    out = {"type": type_name}
+    if fields:
+        out["fields"] = dict(fields)
+    return out
+
+
+def node(name, rect=None, *, active=True, image=None, text=None, outline=None, button=None, music=None,
+         components=None, children=()):
+    """One scene object. `rect` is [x, y, width, height] relative to the parent; None fills the parent."""
+    out = {"name": name}
+    if not active:
+        out["active"] = False
+    if rect is not None:
+        out["rect"] = list(rect)
+    if image is not None:
+        out["image"] = image
+    if text is not None:
+        out["text"] = text
+    if outline is not None:
+        out["outline"] = outline
+    if button is not None:
+        out["button"] = button
+    if music is not None:
+        out["music"] = {"clip": music}
+    if components:
+        out["components"] = list(components)
+    if children:
+        out["children"] = list(children)
+    return out
+
+
+def centred(width, height, parent_width, y):
+    """A rect of the given size centred horizontally in a parent of `parent_width`."""
+    return [(parent_width - width) // 2, y, width, height]

@@ -1,0 +1,127 @@
+"""The category screen: balances, the five ways to start and their information lines.
+
+A lockable category's panel is addressed by child index (children 1 and 2 of child 1, children 0 and
+1 of child 2), and its lock is only what the panel shows: the unlock control sits among the elements
+that are hidden on unlock, the start control among those that are shown. The scene starts locked.
+"""
+
+from scene_parts import balance
+from scene_nodes import button, call, image, node, outline, text
+from scene_style import INK, MUTED_INK, TEXT_SHADOW, WHITE
+
+PATH = "/Canvas/Kategoriler"
+GOLD_TEXT = PATH + "/UstBar/Altin/Metin"
+DIAMOND_TEXT = PATH + "/UstBar/Elmas/Metin"
+SHUFFLE_LINE = PATH + "/KaristirVeBaslat/Bilgi"
+GENERAL_LINE = PATH + "/GenelKultur/Bilgi"
+POPULAR_PANEL = PATH + "/PopulerKultur"
+SCIENCE_PANEL = PATH + "/Bilim"
+ART_PANEL = PATH + "/Sanat"
+
+CONTEST = "SCYarismaIslemleri"
+CATEGORIES = "SCKategoriIslemleri"
+
+PANEL_W, PANEL_H = 960, 240
+PANEL_X, FIRST_PANEL_Y, PANEL_STEP = 60, 370, 260
+# The pill on a panel: a button sprite at its own aspect; the whole panel takes the tap.
+PILL = [700, 80, 3 * 80, 80]
+INFO_RECT = [205, 100, 480, 125]
+
+
+
+def _top_bar():
+    return node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
+        balance("Altin", "Ikon/Altin", [30, 30, 360, 110]),
+        balance("Elmas", "Ikon/Elmas", [400, 30, 300, 110]),
+        # Settings and quit are bound when those screens arrive; until then they show as disabled.
+        node("AyarlarButonu", [770, 15, 140, 140], image=image("Ikon/Ayarlar"), button=button(interactable=False)),
+        node("CikisButonu", [920, 15, 140, 140], image=image("Ikon/Cikis"), button=button(interactable=False)),
+    ])
+
+
+def _title():
+    return node("Baslik", [0, 190, 1080, 110],
+                text=text("YEDİ SORU", WHITE, 84, bold=True), outline=outline(color=TEXT_SHADOW, width=5),
+                children=[node("AltBaslik", [0, 105, 1080, 60],
+                               text=text("Bir kategori seç, yedi soruyu bil!", WHITE, 36),
+                               outline=outline(color=TEXT_SHADOW, width=2))])
+
+
+def _card(title):
+    return node("Kart", [0, 0, PANEL_W, PANEL_H], image=image("Panel/KartKucuk", raycast=False), children=[
+        node("Ad", [205, 28, 500, 70], text=text(title, INK, 46, bold=True, align="left", wrap=False)),
+    ])
+
+
+def _icon(sprite):
+    return node("Ikon", [30, 45, 150, 150], image=image(sprite, raycast=False))
+
+
+def _start_control(category_id, active=True):
+    # An invisible face over the whole card takes the tap; the pill says what the tap does.
+    return node("BaslatButonu", [0, 0, PANEL_W, PANEL_H], active=active,
+                image=image(color="#FFFFFF00"),
+                button=button(call(CONTEST, "YarismaBaslatmaIslemleri", category_id)),
+                children=[node("Etiket", PILL, image=image("Buton/Turuncu", raycast=False),
+                               text=text("BAŞLA", WHITE, 34, bold=True))])
+
+
+def _unlock_control(category_id):
+    return node("AcButonu", [0, 0, PANEL_W, PANEL_H], image=image(color="#2B211838"),
+                button=button(call(CATEGORIES, "BTN_KategoriAc", category_id)),
+                children=[
+                    node("Kilit", [50, 65, 110, 110], image=image("Ikon/Kilit", raycast=False)),
+                    node("Etiket", PILL, image=image("Buton/Camgobegi", raycast=False),
+                         text=text("KİLİDİ AÇ", WHITE, 30, bold=True)),
+                ])
+
+
+def _info_line(name="Bilgi", rect=INFO_RECT, active=True):
+    return node(name, rect, active=active, text=text("", MUTED_INK, 30, align="left", valign="top"))
+
+
+def _open_panel(name, title, icon, category_id, index):
+    return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], children=[
+        _card(title),
+        node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[_icon(icon), _start_control(category_id)]),
+        _info_line(),
+    ])
+
+
+def _lockable_panel(name, title, icon, category_id, index):
+    return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], children=[
+        _card(title),
+        # 0 the icon, 1 the unlock control (hidden on unlock), 2 the start control (shown on unlock).
+        node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[
+            _icon(icon),
+            _unlock_control(category_id),
+            _start_control(category_id, active=False),
+        ]),
+        # 0 the unlocked information block, 1 the locked one; each line is its block's child 0.
+        node("Bilgi", [0, 0, PANEL_W, PANEL_H], children=[
+            node("Acik", [0, 0, PANEL_W, PANEL_H], active=False, children=[_info_line("Satir")]),
+            node("Kilitli", [0, 0, PANEL_W, PANEL_H], children=[_info_line("Satir")]),
+        ]),
+    ])
+
+
+def _advert_button():
+    # The random-gold advert: usable only while an advert is loaded, so it starts disabled.
+    return node("ReklamButonu", [140, 1690, 800, 150], image=image("Buton/GenisYesil"),
+                button=button(interactable=False), children=[
+                    node("Ikon", [25, 5, 140, 140], image=image("Ikon/Reklam", raycast=False)),
+                    node("Metin", [170, 0, 600, 140], text=text("İZLE, ALTIN KAZAN", WHITE, 40, bold=True)),
+                ])
+
+
+def build():
+    return node("Kategoriler", children=[
+        _top_bar(),
+        _title(),
+        _open_panel("KaristirVeBaslat", "KARIŞTIR VE BAŞLA", "Ikon/Karistir", 0, 0),
+        _open_panel("GenelKultur", "GENEL KÜLTÜR", "Ikon/GenelKultur", 1, 1),
+        _lockable_panel("PopulerKultur", "POPÜLER KÜLTÜR", "Ikon/PopulerKultur", 2, 2),
+        _lockable_panel("Bilim", "BİLİM", "Ikon/Bilim", 3, 3),
+        _lockable_panel("Sanat", "SANAT", "Ikon/Sanat", 4, 4),
+        _advert_button(),
+    ])

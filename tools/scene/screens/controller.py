@@ -1,0 +1,55 @@
+"""The controller object: every controller of the game as a component, in start order, with the
+scene fields that point each one at its widgets.
+
+The order matters in one place: the appearance controller finds its companions before the save
+manager loads, because the loading writes through them.
+"""
+
+from scene_nodes import component, node
+from scene_style import OPTION_TEXT, WHITE
+from screens import background, categories, popups, quiz, settings
+
+
+def build():
+    return node("Kontrol", [0, 0, 0, 0], components=[
+        component("SCAyarlar",
+                  kanvas=background.CANVAS,
+                  yarismaMuzikDegeriTRA=quiz.MUSIC,
+                  sayacLineTRA=quiz.LINE,
+                  seceneklerTRA=quiz.OPTIONS,
+                  soruMetniTRA=quiz.QUESTION,
+                  secenekTXTRengi=OPTION_TEXT,
+                  soruTXTRengi=WHITE),
+        component("SCSorular"),
+        component("SCKaynaklar",
+                  kategoriAltinMetni=categories.GOLD_TEXT,
+                  ayarAltinMetni=settings.GOLD_TEXT,
+                  kategoriElmasMetni=categories.DIAMOND_TEXT,
+                  ayarElmasMetni=settings.DIAMOND_TEXT,
+                  dogruTopKazAltinTXT=popups.RIGHT_PRIZE,
+                  yanlisTopKazAltinTXT=popups.WRONG_PRIZE,
+                  popUPlarGO=popups.PATH,
+                  yetersizKaynakGO=popups.NOT_ENOUGH),
+        component("SCKategoriIslemleri",
+                  karistirVeBaslatMetni=categories.SHUFFLE_LINE,
+                  genelKulturMetni=categories.GENERAL_LINE,
+                  populerKulturGO=categories.POPULAR_PANEL,
+                  bilimGO=categories.SCIENCE_PANEL,
+                  sanatGO=categories.ART_PANEL),
+        component("SCYarismaIslemleri",
+                  kategorilerGO=categories.PATH,
+                  yarismaArayuzuGO=quiz.PATH,
+                  seceneklerGO=quiz.OPTIONS,
+                  popUPlarGO=popups.PATH,
+                  soruMetni=quiz.QUESTION,
+                  kategoriTagMetni=quiz.CATEGORY_TAG,
+                  secenekMetniA=quiz.OPTION_TEXTS[0],
+                  secenekMetniB=quiz.OPTION_TEXTS[1],
+                  secenekMetniC=quiz.OPTION_TEXTS[2],
+                  tiklananBarBTN="Barlar/Tiklanan",
+                  dogruBarBTN="Barlar/Dogru",
+                  yanlisBarBTN="Barlar/Yanlis",
+                  geriSayimSuresiMetni=quiz.SECONDS,
+                  sayacLine=quiz.LINE),
+        component("SCKayitYoneticisi"),
+    ])

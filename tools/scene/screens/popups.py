@@ -1,0 +1,129 @@
+"""The pop-up container: a veil that swallows taps, the not-enough-gold pop-up and the two result
+pop-ups.
+
+The contest finds the right-answer pop-up at child 2 and the wrong-answer pop-up at child 4, and
+reaches into each by child index (message, gold pile, bonus, prize, and in the right-answer pop-up
+child 6 with the continue control after levels 1 to 6 and the trophy after level 7). The wallet finds
+the amount of the not-enough-gold pop-up at child 0 of its child 1. Nothing in the code closes that
+pop-up: its own controls do.
+"""
+
+from scene_nodes import button, call, image, node, set_active, text
+from scene_style import DIM, INK, MUTED_INK, ORANGE, TEAL, WHITE
+
+PATH = "/Canvas/PopUPlar"
+NOT_ENOUGH = PATH + "/YetersizAltin"
+RIGHT = PATH + "/DogruCevap"
+WRONG = PATH + "/YanlisCevap"
+RIGHT_PRIZE = RIGHT + "/Odul/Metin"
+WRONG_PRIZE = WRONG + "/Odul/Metin"
+
+CONTEST = "SCYarismaIslemleri"
+CARD_W, CARD_H = 960, 1100
+
+
+def _veil():
+    return node("Karartma", image=image(color=DIM))
+
+
+def _label_button(name, rect, sprite, label, size, bindings=(), active=True):
+    return node(name, rect, active=active, image=image(sprite), button=button(*bindings),
+                text=text(label, WHITE, size, bold=True))
+
+
+def _not_enough_gold():
+    close = [set_active(NOT_ENOUGH, False), set_active(PATH, False)]
+    return node("YetersizAltin", [90, 520, 900, 820], active=False, children=[
+        node("Kart", [0, 0, 900, 820], image=image("Panel/Kart"), children=[
+            node("Baslik", [0, 50, 900, 100], text=text("YETERSİZ ALTIN", ORANGE, 60, bold=True)),
+            node("Aciklama", [70, 170, 760, 120],
+                 text=text("Bunun için gereken altın:", MUTED_INK, 38)),
+        ]),
+        # Child 0 is the amount that the wallet writes.
+        node("Miktar", [150, 300, 600, 150], children=[
+            node("Metin", [110, 0, 490, 150], text=text("", TEAL, 80, bold=True, align="left")),
+            node("Ikon", [0, 35, 80, 80], image=image("Ikon/Altin", raycast=False)),
+        ]),
+        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close)),
+        _label_button("TamamButonu", [240, 560, 420, 140], "Buton/Turuncu", "TAMAM", 44, close),
+    ])
+
+
+def _card(header_sprite, header_text):
+    return node("Kart", [0, 0, CARD_W, CARD_H], image=image("Panel/Kart"), children=[
+        node("Serit", [30, -70, 900, 180], image=image(header_sprite, raycast=False),
+             text=text(header_text, WHITE, 54, bold=True)),
+    ])
+
+
+def _message():
+    return node("Mesaj", [40, 140, 880, 100], children=[
+        node("Metin", [0, 0, 880, 100], text=text("", INK, 44, bold=True)),
+    ])
+
+
+def _gold_pile(sprite):
+    return node("AltinYigini", [270, 240, 420, 300], image=image(sprite, raycast=False))
+
+
+def _amount(name, y, label, size, color):
+    # Child 0 is the number that the controllers write; the label beside it is fixed.
+    return node(name, [60, y, 840, size + 40], children=[
+        node("Metin", [440, 0, 400, size + 40], text=text("", color, size, bold=True, align="left")),
+        node("Etiket", [0, 0, 420, size + 40], text=text(label, MUTED_INK, 38, align="right")),
+    ])
+
+
+def _double_prize_button(y):
+    # Doubles the prize through a rewarded advert; usable only while an advert is loaded.
+    return node("IkiKatButonu", [180, y, 600, 140], image=image("Buton/Mor"), button=button(interactable=False),
+                children=[
+                    node("Ikon", [20, 0, 140, 140], image=image("Ikon/Reklam", raycast=False)),
+                    node("Metin", [160, 0, 420, 140], text=text("ÖDÜLÜ 2 KAT AL", WHITE, 38, bold=True)),
+                ])
+
+
+def _right_answer():
+    return node("DogruCevap", [60, 380, CARD_W, CARD_H], active=False, children=[
+        _card("PopUP/DogruBaslik", "DOĞRU!"),
+        _message(),
+        _gold_pile("PopUPAltin/1"),
+        _amount("Bonus", 545, "Süre bonusu:", 46, TEAL),
+        _amount("Odul", 630, "Ödül:", 72, ORANGE),
+        node("Dugmeler", [0, 780, CARD_W, 300], children=[
+            _label_button("TopluAlButonu", [40, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
+                          [call(CONTEST, "BTN_OdulAl", 1)]),
+            _double_prize_button(160),
+        ]),
+        # Child 0 after levels 1 to 6, child 1 after level 7; both hidden until the pop-up opens.
+        node("Ilerleme", [0, 780, CARD_W, 300], children=[
+            _label_button("DevamButonu", [500, 0, 420, 140], "Buton/Turuncu", "DEVAM", 44,
+                          [call(CONTEST, "BTN_YarismayaDevam")], active=False),
+            node("Kupa", [600, -40, 220, 220], active=False, image=image("PopUP/Kupa", raycast=False)),
+        ]),
+    ])
+
+
+def _wrong_answer():
+    return node("YanlisCevap", [60, 380, CARD_W, CARD_H], active=False, children=[
+        _card("PopUP/YanlisBaslik", "YANLIŞ!"),
+        _message(),
+        _gold_pile("PopUPAltin/0"),
+        _amount("Odul", 600, "Ödül:", 72, ORANGE),
+        node("Dugmeler", [0, 780, CARD_W, 300], children=[
+            _label_button("TopluAlButonu", [270, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
+                          [call(CONTEST, "BTN_OdulAl", 2)]),
+            _double_prize_button(160),
+        ]),
+    ])
+
+
+def build():
+    return node("PopUPlar", active=False, children=[
+        _veil(),
+        _not_enough_gold(),
+        _right_answer(),
+        # Keeps the wrong-answer pop-up at child 4; free for a later pop-up.
+        node("Bos", [0, 0, 0, 0], active=False),
+        _wrong_answer(),
+    ])
