@@ -1,0 +1,18 @@
+#pragma once
+
+#include "script_driver.h"
+
+namespace ys {
+
+/// frames, wait.
+void addTimeCommands(ScriptDriver& driver);
+/// click, tap, expect-click, answer.
+void addInputCommands(ScriptDriver& driver);
+/// expect, expect-engine.
+void addStateExpectations(ScriptDriver& driver);
+/// expect-log, expect-log~, expect-file.
+void addRecordExpectations(ScriptDriver& driver);
+/// dump, screenshot.
+void addOutputCommands(ScriptDriver& driver);
+
+}  // namespace ys

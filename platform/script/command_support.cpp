@@ -1,0 +1,55 @@
+#include "command_support.h"
+
+#include <regex>
+
+namespace ys {
+
+std::optional<std::string> checkTarget(const std::string& text) {
+  Target target;
+  return parseTarget(text, target);
+}
+
+GameObject* findTarget(const ScriptDriver& driver, const std::string& text, std::string& why) {
+  Target target;
+  if (auto error = parseTarget(text, target)) {
+    why = *error;
+    return nullptr;
+  }
+  return resolveTarget(target, driver.engine(), driver.scene(), why);
+}
+
+std::optional<bool> parseBool(const std::string& text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+std::optional<std::string> checkChoice(const std::string& text, std::initializer_list<const char*> choices) {
+  std::string names;
+  for (const char* c : choices) {
+    if (text == c) return std::nullopt;
+    names += names.empty() ? "" : ", ";
+    names += c;
+  }
+  return "expected one of " + names + ", not '" + text + "'";
+}
+
+std::optional<std::string> checkRegex(const std::string& pattern) {
+  try {
+    std::regex re(pattern, std::regex::ECMAScript);
+  } catch (const std::regex_error& e) {
+    return "bad regular expression " + quoted(pattern) + ": " + e.what();
+  }
+  return std::nullopt;
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace ys

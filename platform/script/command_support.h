@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "script_driver.h"
+#include "target_path.h"
+
+namespace ys {
+
+/// A check that `text` is a well-formed target.
+std::optional<std::string> checkTarget(const std::string& text);
+
+/// The object a target names now, or nullptr with the reason in `why`.
+GameObject* findTarget(const ScriptDriver& driver, const std::string& text, std::string& why);
+
+/// "true" or "false", or nothing.
+std::optional<bool> parseBool(const std::string& text);
+
+/// A check that `text` is one of `choices`, naming them when it is not.
+std::optional<std::string> checkChoice(const std::string& text, std::initializer_list<const char*> choices);
+
+/// A check that `pattern` is an ECMAScript regular expression.
+std::optional<std::string> checkRegex(const std::string& pattern);
+
+/// `text` in double quotes, as a script would write it.
+std::string quoted(const std::string& text);
+
+}  // namespace ys

@@ -1,0 +1,29 @@
+#include "headless_front_end.h"
+
+#include <thread>
+
+namespace ys {
+
+bool HeadlessFrontEnd::pumpEvents(Engine&) {
+  return true;
+}
+
+double HeadlessFrontEnd::waitForNextFrame() {
+  using clock = std::chrono::steady_clock;
+  const auto due = last_ + std::chrono::microseconds(16667);
+  std::this_thread::sleep_until(due);
+  const auto now = clock::now();
+  const double elapsed = std::chrono::duration<double>(now - last_).count();
+  last_ = now;
+  return elapsed;
+}
+
+void HeadlessFrontEnd::syncAudio(const Engine&) {}
+
+void HeadlessFrontEnd::present(const Engine&, bool) {}
+
+std::optional<std::string> HeadlessFrontEnd::screenshot(const Engine&, const std::string&) {
+  return std::string("no screen to capture with --headless (use --offscreen)");
+}
+
+}  // namespace ys

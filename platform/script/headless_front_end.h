@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/engine/front_end.h"
+
+namespace ys {
+
+/// A front end that shows nothing: no window, no renderer, no audio device. Layout and taps still run
+/// in the engine, so a script taps exactly as a player would on screen.
+class HeadlessFrontEnd : public FrontEnd {
+ public:
+  /// Always true: there is no window to close.
+  bool pumpEvents(Engine& engine) override;
+  /// Keeps a steady 60 Hz in real time for a game left running without a script.
+  double waitForNextFrame() override;
+  void syncAudio(const Engine& engine) override;
+  void present(const Engine& engine, bool force) override;
+  /// Always an error: there is no screen to capture.
+  std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace ys

@@ -1,0 +1,107 @@
+#include "builtin_commands.h"
+#include "command_support.h"
+#include "number_text.h"
+#include "tap_check.h"
+
+namespace ys {
+
+namespace {
+
+// Taps the centre of `target` when the tap would reach its button; otherwise says why not.
+StepResult clickOn(ScriptDriver& driver, const GameObject& target) {
+  const TapVerdict verdict = checkTapOn(driver.engine(), target);
+  if (!verdict.reaches) return StepResult::failed(verdict.why);
+  driver.engine().tap(target.rect().centre());
+  return StepResult::held();
+}
+
+StepResult click(ScriptDriver& driver, const ScriptArgs& a) {
+  std::string why;
+  const GameObject* target = findTarget(driver, a[0], why);
+  if (target == nullptr) return StepResult::failed(why);
+  return clickOn(driver, *target);
+}
+
+StepResult expectClick(ScriptDriver& driver, const ScriptArgs& a) {
+  std::string why;
+  const GameObject* target = findTarget(driver, a[0], why);
+  if (target == nullptr) return StepResult::failed(why);
+  const TapVerdict verdict = checkTapOn(driver.engine(), *target);
+  const bool wantReach = a[1] == "reaches";
+  if (verdict.reaches == wantReach) return StepResult::held();
+  return StepResult::failed(verdict.reaches ? "the tap reaches it" : "blocked: " + verdict.why);
+}
+
+// The number N of the newest log line "<prefix>N".
+std::optional<std::int64_t> namedOption(const Engine& engine, const std::string& prefix, std::string& why) {
+  const auto& lines = engine.log().lines();
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (it->compare(0, prefix.size(), prefix) != 0) continue;
+    std::string rest = it->substr(prefix.size());
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+    const auto n = parseInteger(rest);
+    if (!n || *n < 1) {
+      why = "the log line " + quoted(*it) + " names no option";
+      return std::nullopt;
+    }
+    return n;
+  }
+  why = "no log line starts with " + quoted(prefix);
+  return std::nullopt;
+}
+
+StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
+  const AnswerRule& rule = driver.answerRule();
+  std::string why;
+  const auto n = namedOption(driver.engine(), rule.logPrefix, why);
+  if (!n) return StepResult::failed(why);
+  const GameObject* options = findTarget(driver, rule.options, why);
+  if (options == nullptr) return StepResult::failed("the options: " + why);
+  // The wrong answer is the option after the right one, going round: N mod 3 + 1 counted from 1.
+  const std::int64_t index = a[0] == "right" ? *n - 1 : *n % 3;
+  const GameObject* option = options->child(static_cast<std::size_t>(index));
+  if (option == nullptr) {
+    std::string what = "'";
+    what += options->path();
+    what += "' has no child #";
+    what += std::to_string(index);
+    return StepResult::failed(what);
+  }
+  return clickOn(driver, *option);
+}
+
+}  // namespace
+
+void addInputCommands(ScriptDriver& driver) {
+  driver.addCommand("click", {1, 1, [](const ScriptArgs& a) { return checkTarget(a[0]); },
+                              [&driver](const ScriptArgs& a) { return click(driver, a); }});
+  driver.addCommand(
+      "tap", {2, 2,
+              [](const ScriptArgs& a) -> std::optional<std::string> {
+                for (const std::string& s : a)
+                  if (!parseNumber(s)) return "a coordinate must be a number, not '" + s + "'";
+                return std::nullopt;
+              },
+              [&driver](const ScriptArgs& a) {
+                const Vec2 p{static_cast<float>(*parseNumber(a[0])), static_cast<float>(*parseNumber(a[1]))};
+                driver.engine().tap(p);
+                return StepResult::held();
+              }});
+  driver.addCommand("expect-click", {2, 2,
+                                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                                       if (auto e = checkTarget(a[0])) return e;
+                                       return checkChoice(a[1], {"reaches", "blocked"});
+                                     },
+                                     [&driver](const ScriptArgs& a) { return expectClick(driver, a); }});
+  driver.addCommand("answer", {1, 1,
+                               [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                                 const AnswerRule& rule = driver.answerRule();
+                                 if (rule.logPrefix.empty() || rule.options.empty())
+                                   return std::string("this program sets no answer rule");
+                                 if (auto e = checkTarget(rule.options)) return "the options: " + *e;
+                                 return checkChoice(a[0], {"right", "wrong"});
+                               },
+                               [&driver](const ScriptArgs& a) { return answer(driver, a); }});
+}
+
+}  // namespace ys

@@ -1,0 +1,68 @@
+#include <filesystem>
+#include <regex>
+
+#include "builtin_commands.h"
+#include "command_support.h"
+#include "number_text.h"
+
+namespace ys {
+
+namespace {
+
+std::optional<std::string> checkCount(const std::string& text) {
+  const auto n = parseInteger(text);
+  if (!n || *n < 0) return "the count must be a whole number, 0 or more, not '" + text + "'";
+  return std::nullopt;
+}
+
+// A name inside the data folder: relative and never climbing out of it.
+std::optional<std::string> checkDataName(const std::string& name) {
+  const std::filesystem::path p(name);
+  if (name.empty() || p.is_absolute()) return "'" + name + "' must be a path relative to the data folder";
+  for (const auto& part : p)
+    if (part == "..") return "'" + name + "' must stay inside the data folder";
+  return std::nullopt;
+}
+
+StepResult compareCount(std::size_t found, const std::string& expected, const std::string& what) {
+  if (found == static_cast<std::size_t>(*parseInteger(expected))) return StepResult::held();
+  return StepResult::failed(std::to_string(found) + (found == 1 ? " line " : " lines ") + what);
+}
+
+}  // namespace
+
+void addRecordExpectations(ScriptDriver& driver) {
+  driver.addCommand("expect-log", {2, 2, [](const ScriptArgs& a) { return checkCount(a[1]); },
+                                   [&driver](const ScriptArgs& a) {
+                                     std::size_t n = 0;
+                                     for (const std::string& line : driver.engine().log().lines())
+                                       n += line == a[0] ? 1 : 0;
+                                     return compareCount(n, a[1], "equal it");
+                                   }});
+  driver.addCommand("expect-log~", {2, 2,
+                                    [](const ScriptArgs& a) -> std::optional<std::string> {
+                                      if (auto e = checkRegex(a[0])) return e;
+                                      return checkCount(a[1]);
+                                    },
+                                    [&driver](const ScriptArgs& a) {
+                                      const std::regex re(a[0], std::regex::ECMAScript);
+                                      std::size_t n = 0;
+                                      for (const std::string& line : driver.engine().log().lines())
+                                        n += std::regex_search(line, re) ? 1 : 0;
+                                      return compareCount(n, a[1], "match");
+                                    }});
+  driver.addCommand("expect-file", {2, 2,
+                                    [](const ScriptArgs& a) -> std::optional<std::string> {
+                                      if (auto e = checkDataName(a[0])) return e;
+                                      return checkChoice(a[1], {"exists", "missing"});
+                                    },
+                                    [&driver](const ScriptArgs& a) {
+                                      std::error_code ec;
+                                      const bool exists = std::filesystem::exists(
+                                          driver.engine().dataFolder() + "/" + a[0], ec);
+                                      if (exists == (a[1] == "exists")) return StepResult::held();
+                                      return StepResult::failed(exists ? "it exists" : "it is missing");
+                                    }});
+}
+
+}  // namespace ys

@@ -1,0 +1,114 @@
+#include "script_driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "builtin_commands.h"
+#include "script_lexer.h"
+
+namespace ys {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return "";
+  const std::size_t last = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+std::string argumentCount(const ScriptCommand& c) {
+  auto plural = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); };
+  if (c.minArgs == c.maxArgs) return plural(c.minArgs);
+  if (c.maxArgs == c.minArgs + 1) return std::to_string(c.minArgs) + " or " + plural(c.maxArgs);
+  return std::to_string(c.minArgs) + " to " + plural(c.maxArgs);
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& frontEnd,
+                           AnswerRule answerRule)
+    : engine_(engine),
+      scene_(scene),
+      frontEnd_(frontEnd),
+      answerRule_(std::move(answerRule)),
+      out_(&std::cout) {
+  addTimeCommands(*this);
+  addInputCommands(*this);
+  addStateExpectations(*this);
+  addRecordExpectations(*this);
+  addOutputCommands(*this);
+}
+
+void ScriptDriver::addCommand(const std::string& name, ScriptCommand command) {
+  commands_[name] = std::move(command);
+}
+
+void ScriptDriver::runFrames(std::uint64_t n, double dt) {
+  for (std::uint64_t i = 0; i < n; ++i) {
+    engine_.frame(dt);
+    frontEnd_.syncAudio(engine_);
+  }
+}
+
+std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vector<Line>& lines) const {
+  std::size_t number = 0;
+  while (!script.empty() || number == 0) {
+    const std::size_t newline = script.find('\n');
+    const std::string_view raw = script.substr(0, newline);
+    script = newline == std::string_view::npos ? std::string_view{} : script.substr(newline + 1);
+    ++number;
+    const std::string text = trimmed(raw);
+    const std::string where = "line " + std::to_string(number) + ": " + text + ": ";
+    LexedLine lexed = lexScriptLine(raw);
+    if (lexed.error) return where + *lexed.error;
+    if (lexed.words.empty()) continue;
+    const std::string name = lexed.words.front();
+    const auto it = commands_.find(name);
+    if (it == commands_.end()) return where + "unknown command '" + name + "'";
+    const ScriptCommand& command = it->second;
+    ScriptArgs args(lexed.words.begin() + 1, lexed.words.end());
+    if (args.size() < command.minArgs || args.size() > command.maxArgs)
+      return where + name + " takes " + argumentCount(command) + ", not " + std::to_string(args.size());
+    if (command.check)
+      if (auto error = command.check(args)) return where + *error;
+    lines.push_back({number, text, std::move(args), &command});
+  }
+  return std::nullopt;
+}
+
+int ScriptDriver::run(std::string_view script, std::ostream& out, std::ostream& err) {
+  std::vector<Line> lines;
+  if (auto error = parse(script, lines)) {
+    err << *error << '\n';
+    return kScriptCannotRun;
+  }
+  out_ = &out;
+  for (const Line& line : lines) {
+    const StepResult result = line.command->run(line.args);
+    if (result.exit == kScriptHeld) continue;
+    err << "line " << line.number << ": " << line.text << ": " << result.what << '\n';
+    out_ = &std::cout;
+    return result.exit;
+  }
+  out_ = &std::cout;
+  return kScriptHeld;
+}
+
+int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  std::ostringstream text;
+  if (path == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      err << path << ": the script cannot be read\n";
+      return kScriptCannotRun;
+    }
+    text << in.rdbuf();
+  }
+  return run(text.str(), out, err);
+}
+
+}  // namespace ys

@@ -1,0 +1,58 @@
+#include "script_lexer.h"
+
+namespace ys {
+
+namespace {
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+}  // namespace
+
+LexedLine lexScriptLine(std::string_view line) {
+  LexedLine out;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    if (i == line.size()) break;
+    const bool commentStart =
+        line[i] == '#' && (out.words.empty() || i + 1 == line.size() || isBlank(line[i + 1]));
+    if (commentStart) break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          word += line[i++];
+          continue;
+        }
+        word += c;
+      }
+      if (!closed) {
+        out.error = "unterminated quote";
+        return out;
+      }
+      if (i < line.size() && !isBlank(line[i])) {
+        out.error = "a quoted text must be followed by a blank";
+        return out;
+      }
+    } else {
+      while (i < line.size() && !isBlank(line[i])) {
+        if (line[i] == '"') {
+          out.error = "a quote inside a word (quote the whole word)";
+          return out;
+        }
+        word += line[i++];
+      }
+    }
+    out.words.push_back(std::move(word));
+  }
+  return out;
+}
+
+}  // namespace ys

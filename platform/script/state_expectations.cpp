@@ -1,0 +1,125 @@
+#include <cmath>
+#include <regex>
+
+#include "builtin_commands.h"
+#include "command_support.h"
+#include "number_text.h"
+#include "platform/engine/rich_text.h"
+
+namespace ys {
+
+namespace {
+
+// Numbers in the scene are floats: a value within this of the expected one holds.
+constexpr double kNumberTolerance = 0.0001;
+
+std::string onOff(bool on) {
+  return on ? "on" : "off";
+}
+std::string trueFalse(bool b) {
+  return b ? "true" : "false";
+}
+
+std::optional<std::string> checkValue(const std::string& prop, const std::string& value) {
+  if (prop == "active" || prop == "self" || prop == "interactable")
+    return checkChoice(value, {"true", "false"});
+  if (prop == "outline") return checkChoice(value, {"on", "off"});
+  if (prop == "fill" && !parseNumber(value)) return "the fill must be a number, not '" + value + "'";
+  if (prop == "color" && !parseHexColor(value))
+    return "a colour is #RRGGBB or #RRGGBBAA, not '" + value + "'";
+  if (prop == "text~") return checkRegex(value);
+  return std::nullopt;
+}
+
+StepResult compare(const std::string& what, const std::string& found, const std::string& expected) {
+  if (found == expected) return StepResult::held();
+  return StepResult::failed(what + " is " + found);
+}
+
+StepResult expectOnText(const GameObject& o, const std::string& prop, const std::string& value) {
+  const Text* t = o.text();
+  if (t == nullptr) return StepResult::failed("'" + o.path() + "' has no Text");
+  if (prop == "text") return compare("the text", quoted(t->text), quoted(value));
+  if (prop == "plain") return compare("the plain text", quoted(plainText(t->text)), quoted(value));
+  if (std::regex_search(t->text, std::regex(value, std::regex::ECMAScript))) return StepResult::held();
+  return StepResult::failed("the text is " + quoted(t->text));
+}
+
+StepResult expectOnImage(const GameObject& o, const std::string& prop, const std::string& value) {
+  const Image* img = o.image();
+  if (img == nullptr) return StepResult::failed("'" + o.path() + "' has no Image");
+  if (prop == "sprite") return compare("the sprite", img->sprite.empty() ? "none" : img->sprite.path, value);
+  if (std::fabs(img->fillAmount() - *parseNumber(value)) <= kNumberTolerance) return StepResult::held();
+  return StepResult::failed("the fill is " + formatShort(img->fillAmount()));
+}
+
+StepResult expectProperty(const GameObject& o, const std::string& prop, const std::string& value) {
+  if (prop == "active") return compare("active", trueFalse(o.activeInHierarchy()), value);
+  if (prop == "self") return compare("self", trueFalse(o.activeSelf()), value);
+  if (prop == "text" || prop == "text~" || prop == "plain") return expectOnText(o, prop, value);
+  if (prop == "sprite" || prop == "fill") return expectOnImage(o, prop, value);
+  if (prop == "color") {
+    // The colour of the text where there is one, otherwise of the image.
+    const Color* c = o.text() ? &o.text()->color : o.image() ? &o.image()->color : nullptr;
+    if (c == nullptr) return StepResult::failed("'" + o.path() + "' has no Text and no Image");
+    return compare("the colour", toHex(*c), toHex(*parseHexColor(value)));
+  }
+  if (prop == "interactable") {
+    if (o.button() == nullptr) return StepResult::failed("'" + o.path() + "' has no Button");
+    return compare("interactable", trueFalse(o.button()->interactable), value);
+  }
+  if (o.outline() == nullptr) return StepResult::failed("'" + o.path() + "' has no Outline");
+  return compare("the outline", onOff(o.outline()->enabled), value);
+}
+
+StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, const std::string& value) {
+  const Engine& engine = driver.engine();
+  if (prop == "time-scale") {
+    if (std::fabs(engine.timeScale() - *parseNumber(value)) <= kNumberTolerance) return StepResult::held();
+    return StepResult::failed("the time scale is " + formatShort(engine.timeScale()));
+  }
+  if (prop == "audio-paused") return compare("audio-paused", trueFalse(engine.audioPaused()), value);
+  if (prop == "quit") return compare("quit", trueFalse(engine.quitRequested()), value);
+  const GameObject* playing = engine.playingMusic();
+  const std::string found = playing ? "'" + playing->path() + "'" : "none";
+  if (value == "none") return compare("the music", found, "none");
+  std::string why;
+  const GameObject* expected = findTarget(driver, value, why);
+  if (expected != nullptr && expected == playing) return StepResult::held();
+  return StepResult::failed("the music is " + found + (expected ? "" : " (" + why + ")"));
+}
+
+}  // namespace
+
+void addStateExpectations(ScriptDriver& driver) {
+  driver.addCommand("expect",
+                    {3, 3,
+                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                       if (auto e = checkTarget(a[0])) return e;
+                       if (auto e = checkChoice(a[1], {"active", "self", "text", "text~", "plain", "color",
+                                                       "sprite", "fill", "interactable", "outline"}))
+                         return e;
+                       return checkValue(a[1], a[2]);
+                     },
+                     [&driver](const ScriptArgs& a) {
+                       std::string why;
+                       const GameObject* o = findTarget(driver, a[0], why);
+                       if (o == nullptr) return StepResult::failed(why);
+                       return expectProperty(*o, a[1], a[2]);
+                     }});
+  driver.addCommand("expect-engine",
+                    {2, 2,
+                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                       if (auto e = checkChoice(a[0], {"time-scale", "audio-paused", "quit", "music"}))
+                         return e;
+                       if (a[0] == "time-scale" && !parseNumber(a[1]))
+                         return "the time scale must be a number, not '" + a[1] + "'";
+                       if (a[0] == "audio-paused" || a[0] == "quit")
+                         return checkChoice(a[1], {"true", "false"});
+                       if (a[0] == "music" && a[1] != "none") return checkTarget(a[1]);
+                       return std::nullopt;
+                     },
+                     [&driver](const ScriptArgs& a) { return expectEngine(driver, a[0], a[1]); }});
+}
+
+}  // namespace ys

@@ -1,0 +1,58 @@
+#include <cmath>
+
+#include "builtin_commands.h"
+#include "number_text.h"
+
+namespace ys {
+
+namespace {
+// A typo such as "frames 60000000000" should be an error, not a run that never ends.
+constexpr std::int64_t kMaxFrames = 10'000'000;
+constexpr double kFrameOf60Hz = 1.0 / 60.0;
+
+std::optional<std::string> checkFrameCount(const std::string& text) {
+  const auto n = parseInteger(text);
+  if (!n || *n < 0 || *n > kMaxFrames)
+    return "the frame count must be a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" +
+           text + "'";
+  return std::nullopt;
+}
+
+std::optional<std::string> checkSeconds(const std::string& text, const char* what) {
+  const auto s = parseNumber(text);
+  if (!s || *s < 0) return std::string(what) + " must be a number of seconds, 0 or more, not '" + text + "'";
+  return std::nullopt;
+}
+
+// Frames of 1/60 s that cover `seconds`; the tolerance keeps 0.3 s at 18 frames despite rounding.
+std::uint64_t framesFor(double seconds) {
+  return static_cast<std::uint64_t>(std::ceil(seconds * 60.0 - 1e-9));
+}
+}  // namespace
+
+void addTimeCommands(ScriptDriver& driver) {
+  driver.addCommand("frames", {1, 2,
+                               [](const ScriptArgs& a) -> std::optional<std::string> {
+                                 if (auto e = checkFrameCount(a[0])) return e;
+                                 if (a.size() == 2) return checkSeconds(a[1], "the frame time");
+                                 return std::nullopt;
+                               },
+                               [&driver](const ScriptArgs& a) {
+                                 const double dt = a.size() == 2 ? *parseNumber(a[1]) : kFrameOf60Hz;
+                                 driver.runFrames(static_cast<std::uint64_t>(*parseInteger(a[0])), dt);
+                                 return StepResult::held();
+                               }});
+  driver.addCommand("wait", {1, 1,
+                             [](const ScriptArgs& a) -> std::optional<std::string> {
+                               if (auto e = checkSeconds(a[0], "the wait")) return e;
+                               if (framesFor(*parseNumber(a[0])) > static_cast<std::uint64_t>(kMaxFrames))
+                                 return std::string("the wait is too long");
+                               return std::nullopt;
+                             },
+                             [&driver](const ScriptArgs& a) {
+                               driver.runFrames(framesFor(*parseNumber(a[0])), kFrameOf60Hz);
+                               return StepResult::held();
+                             }});
+}
+
+}  // namespace ys
