@@ -1,0 +1,46 @@
+#include "app_folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace ys {
+
+namespace {
+std::optional<std::string> nonEmptyEnv(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return std::nullopt;
+  return std::string(v);
+}
+}  // namespace
+
+std::optional<std::string> defaultDataFolder() {
+  if (auto xdg = nonEmptyEnv("XDG_DATA_HOME")) return withoutTrailingSlash(*xdg) + "/YediSoru/YediSoru";
+  if (auto home = nonEmptyEnv("HOME")) return withoutTrailingSlash(*home) + "/.local/share/YediSoru/YediSoru";
+  return std::nullopt;
+}
+
+std::optional<std::string> ensureFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder)) return "the data folder '" + folder + "' cannot be made: " + ec.message();
+  return std::nullopt;
+}
+
+std::string withoutTrailingSlash(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+std::string packagedAssetsFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "yedisoru" / "assets";
+    if (fs::is_regular_file(installed / "scene.json", ec)) return installed.string();
+  }
+  return YEDISORU_SOURCE_ASSETS;
+}
+
+}  // namespace ys

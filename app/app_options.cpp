@@ -1,0 +1,58 @@
+#include "app_options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+
+namespace ys {
+
+namespace {
+
+// "720x1280" -> 720, 1280; both at least 1.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto w = std::from_chars(begin, begin + x, width);
+  const auto h = std::from_chars(begin + x + 1, end, height);
+  return w.ec == std::errc{} && w.ptr == begin + x && h.ec == std::errc{} && h.ptr == end && width > 0 &&
+         height > 0;
+}
+
+}  // namespace
+
+std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
+  AppOptions o;
+  CLI::App app{"Yedi Soru, a Turkish three-option quiz game", "yedisoru"};
+  // A later option overrides an earlier one, so a wrapper can give defaults that a caller changes.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  auto* headless = app.add_flag("--headless", o.headless, "No renderer and no audio device (for scripts)");
+  auto* offscreen = app.add_flag("--offscreen", o.offscreen, "Render without a display (screenshots)");
+  headless->excludes(offscreen);
+  app.add_option("--data-dir", o.dataDir, "Per-user data folder (default: where SDL_GetPrefPath puts it)");
+  app.add_option("--assets", o.assetsDir, "Folder of the packaged assets");
+  std::uint64_t seed = 0;
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
+  app.add_option("--locale", o.locale, "Locale of the number format, e.g. tr_TR (default: the environment)");
+  app.add_option("--log", o.logFile, "Also append the log to FILE");
+  app.add_option("--script", o.script, "Play the scenario in FILE ('-' for standard input) and exit");
+  app.add_option("--ads-accept", o.adsAcceptFile, "Advert unit ids that the simulated network accepts");
+  std::string window;
+  auto* windowOption = app.add_option("--window", window, "Window size WxH");
+  app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  if (seedOption->count() > 0) o.seed = seed;
+  if (windowOption->count() > 0 && !parseWindowSize(window, o.windowWidth, o.windowHeight)) {
+    std::cerr << "--window: expected WIDTHxHEIGHT such as 720x1280, not '" << window << "'\n";
+    return 2;
+  }
+  return o;
+}
+
+}  // namespace ys

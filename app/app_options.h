@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace ys {
+
+/// The command line of yedisoru.
+struct AppOptions {
+  bool headless = false;   // no renderer, no audio device
+  bool offscreen = false;  // renders on SDL's dummy video driver
+  std::string dataDir;     // empty: the per-user default
+  std::string assetsDir;   // empty: the packaged assets
+  std::optional<std::uint64_t> seed;
+  std::string locale;  // empty: from the environment
+  std::string logFile;
+  std::string script;  // empty: play; "-": standard input
+  std::string adsAcceptFile;
+  int windowWidth = 0, windowHeight = 0;  // 0: the front end's own choice
+  bool fullscreen = false;
+};
+
+/// The options, or the exit code when the program should stop now (0 after --help, 2 on a mistake,
+/// with the message already printed).
+std::variant<AppOptions, int> parseAppOptions(int argc, char** argv);
+
+}  // namespace ys

@@ -1,0 +1,30 @@
+#include "app/front_end_choice.h"
+
+#include "platform/script/headless_front_end.h"
+#ifdef YEDISORU_HAVE_SDL
+#include "platform/sdl/sdl_front_end.h"
+#endif
+
+namespace ys {
+
+std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
+                                       std::string& error) {
+  if (options.headless) return std::make_unique<HeadlessFrontEnd>();
+#ifdef YEDISORU_HAVE_SDL
+  SdlOptions sdl;
+  sdl.offscreen = options.offscreen;
+  sdl.width = options.windowWidth;
+  sdl.height = options.windowHeight;
+  sdl.fullscreen = options.fullscreen;
+  sdl.assetsDir = assetsDir;
+  auto frontEnd = makeSdlFrontEnd(sdl, &error);
+  if (frontEnd == nullptr && error.empty()) error = "the SDL2 front end could not be started";
+  return frontEnd;
+#else
+  (void)assetsDir;
+  error = "this build has no SDL2 front end; only --headless works";
+  return nullptr;
+#endif
+}
+
+}  // namespace ys

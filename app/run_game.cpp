@@ -1,0 +1,109 @@
+#include "app/run_game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/app_folders.h"
+#include "app/front_end_choice.h"
+#include "game/register_components.h"
+#include "platform/engine/engine.h"
+#include "platform/locale/number_locale.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/script/script_driver.h"
+
+namespace ys {
+
+namespace {
+
+constexpr int kSetupFailed = 2;
+
+// How a scenario's `answer` finds the options: the contest logs the right one's number, 1 to 3.
+const AnswerRule kAnswerRule{"Secenek Doğru Cevabı: ", "@SCYarismaIslemleri.seceneklerGO"};
+
+int fail(const std::string& message) {
+  std::cerr << "yedisoru: " << message << '\n';
+  return kSetupFailed;
+}
+
+// One advert unit id a line; blank lines are no ids.
+std::optional<std::vector<std::string>> readAcceptedUnitIds(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) ids.push_back(line);
+  }
+  return ids;
+}
+
+void playInWindow(Engine& engine, FrontEnd& frontEnd) {
+  frontEnd.syncAudio(engine);
+  frontEnd.present(engine, true);
+  while (!engine.quitRequested() && frontEnd.pumpEvents(engine)) {
+    engine.frame(frontEnd.waitForNextFrame());
+    frontEnd.syncAudio(engine);
+    frontEnd.present(engine);
+  }
+}
+
+}  // namespace
+
+int runGame(const AppOptions& options) {
+  EngineConfig config;
+  config.assetsDir =
+      withoutTrailingSlash(options.assetsDir.empty() ? packagedAssetsFolder() : options.assetsDir);
+  const std::string sceneFile = config.assetsDir + "/scene.json";
+  if (!std::filesystem::is_regular_file(sceneFile)) return fail("no scene at '" + sceneFile + "'");
+
+  if (options.dataDir.empty()) {
+    const auto folder = defaultDataFolder();
+    if (!folder) return fail("no data folder: set XDG_DATA_HOME or HOME, or give --data-dir");
+    config.dataDir = *folder;
+  } else {
+    config.dataDir = withoutTrailingSlash(options.dataDir);
+  }
+  if (auto error = ensureFolder(config.dataDir)) return fail(*error);
+
+  const std::string locale = options.locale.empty() ? numberLocaleFromEnvironment() : options.locale;
+  const auto separator = groupSeparatorOf(locale);
+  if (!separator) return fail("unknown locale '" + locale + "'");
+  config.groupSeparator = *separator;
+
+  config.seed = options.seed ? *options.seed : std::random_device{}();
+
+  // Read now so that a mistyped file stops the program; the simulated advert network takes the ids.
+  std::vector<std::string> acceptedUnitIds;
+  if (!options.adsAcceptFile.empty()) {
+    auto ids = readAcceptedUnitIds(options.adsAcceptFile);
+    if (!ids) return fail("--ads-accept: '" + options.adsAcceptFile + "' cannot be read");
+    acceptedUnitIds = std::move(*ids);
+  }
+
+  Engine engine(config);
+  if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
+    return fail("--log: '" + options.logFile + "' cannot be opened");
+
+  ComponentRegistry registry;
+  const game::GameServices services;
+  game::registerComponents(registry, services);
+  LoadedScene scene;
+  if (auto error = loadSceneFile(engine, registry, sceneFile, &scene)) return fail(*error);
+
+  std::string frontEndError;
+  const auto frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
+  if (frontEnd == nullptr) return fail(frontEndError);
+
+  engine.start();
+  if (options.script.empty()) {
+    playInWindow(engine, *frontEnd);
+    return 0;
+  }
+  frontEnd->syncAudio(engine);
+  ScriptDriver driver(engine, scene, *frontEnd, kAnswerRule);
+  return driver.runFile(options.script, std::cout, std::cerr);
+}
+
+}  // namespace ys

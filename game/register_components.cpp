@@ -1,0 +1,22 @@
+#include "game/register_components.h"
+
+#include "game/appearance/ayarlar.h"
+#include "game/categories/kategori_islemleri.h"
+#include "game/contest/soru_bankasi.h"
+#include "game/contest/yarisma_islemleri.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "game/wallet/kaynaklar.h"
+
+namespace ys::game {
+
+void registerComponents(ComponentRegistry& registry, const GameServices& services) {
+  (void)services;
+  registerSCAyarlar(registry);
+  registerSCSorular(registry);
+  registerSCKaynaklar(registry);
+  registerSCKategoriIslemleri(registry);
+  registerSCYarismaIslemleri(registry);
+  registerSCKayitYoneticisi(registry);
+}
+
+}  // namespace ys::game
