@@ -1,28 +1,6 @@
 #include "tests/platform/nrbf/test_streams.h"
 
-#include <cctype>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 namespace ys::nrbf::test {
-
-std::vector<std::uint8_t> vector(const std::string& name) {
-  const std::string path = std::string(YEDISORU_SOURCE_DIR) + "/tests/data/nrbf/" + name + ".hex";
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("missing test vector " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string digits;
-  for (char c : text.str()) {
-    if (std::isxdigit(static_cast<unsigned char>(c))) digits.push_back(c);
-  }
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-    bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-  }
-  return bytes;
-}
 
 StreamBytes& StreamBytes::u8(std::uint8_t value) {
   bytes_.push_back(value);

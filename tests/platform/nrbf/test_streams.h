@@ -9,10 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/nrbf_vectors.h"
+
 namespace ys::nrbf::test {
 
 // The bytes of tests/data/nrbf/NAME.hex (NAME may hold a sub-folder).
-std::vector<std::uint8_t> vector(const std::string& name);
+inline std::vector<std::uint8_t> vector(const std::string& name) {
+  return ys::test::nrbfVector(name);
+}
 
 // Builds a stream record by record, in the format's byte order.
 class StreamBytes {
