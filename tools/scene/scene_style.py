@@ -10,8 +10,8 @@ WHITE = "#FFFFFF"
 INK = "#2B2118"  # warm dark brown: body text on the cream cards
 MUTED_INK = "#6B5A4A"
 CARD_TEAL = "#0B4F5C"  # the cream card tinted dark, behind white text
-DIM = "#120A04B8"  # the veil behind pop-ups
-LOCK_VEIL = "#2B211880"
+DIM = "#120A0490"  # the veil behind pop-ups
+LOCK_VEIL = "#2B211848"
 TEXT_SHADOW = "#00323C"
 
 # Sprites are drawn at these reference sizes; a rect of the same aspect keeps them crisp.

@@ -7,7 +7,7 @@ that are hidden on unlock, the start control among those that are shown. The sce
 
 from scene_parts import balance
 from scene_nodes import button, call, image, node, outline, text
-from scene_style import INK, MUTED_INK, TEXT_SHADOW, WHITE
+from scene_style import INK, LOCK_VEIL, MUTED_INK, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Kategoriler"
 GOLD_TEXT = PATH + "/UstBar/Altin/Metin"
@@ -24,7 +24,7 @@ CATEGORIES = "SCKategoriIslemleri"
 PANEL_W, PANEL_H = 960, 240
 PANEL_X, FIRST_PANEL_Y, PANEL_STEP = 60, 370, 260
 # The pill on a panel: a button sprite at its own aspect; the whole panel takes the tap.
-PILL = [700, 80, 3 * 80, 80]
+PILL = [690, 125, 3 * 80, 80]
 INFO_RECT = [205, 100, 480, 125]
 
 
@@ -67,7 +67,8 @@ def _start_control(category_id, active=True):
 
 
 def _unlock_control(category_id):
-    return node("AcButonu", [0, 0, PANEL_W, PANEL_H], image=image(color="#2B211838"),
+    # The veil is the card's own sprite tinted dark, so it dims the card and nothing around it.
+    return node("AcButonu", [0, 0, PANEL_W, PANEL_H], image=image("Panel/KartKucuk", LOCK_VEIL),
                 button=button(call(CATEGORIES, "BTN_KategoriAc", category_id)),
                 children=[
                     node("Kilit", [50, 65, 110, 110], image=image("Ikon/Kilit", raycast=False)),

@@ -19,7 +19,9 @@ RIGHT_PRIZE = RIGHT + "/Odul/Metin"
 WRONG_PRIZE = WRONG + "/Odul/Metin"
 
 CONTEST = "SCYarismaIslemleri"
-CARD_W, CARD_H = 960, 1100
+# The result pop-ups stand above the options, so the revealed bars stay in sight under the veil.
+CARD_W, CARD_H = 960, 1060
+CARD_X, CARD_Y = 60, 100
 
 
 def _veil():
@@ -33,19 +35,19 @@ def _label_button(name, rect, sprite, label, size, bindings=(), active=True):
 
 def _not_enough_gold():
     close = [set_active(NOT_ENOUGH, False), set_active(PATH, False)]
-    return node("YetersizAltin", [90, 520, 900, 820], active=False, children=[
-        node("Kart", [0, 0, 900, 820], image=image("Panel/Kart"), children=[
+    return node("YetersizAltin", [90, 600, 900, 690], active=False, children=[
+        node("Kart", [0, 0, 900, 690], image=image("Panel/Kart"), children=[
             node("Baslik", [0, 50, 900, 100], text=text("YETERSİZ ALTIN", ORANGE, 60, bold=True)),
             node("Aciklama", [70, 170, 760, 120],
                  text=text("Bunun için gereken altın:", MUTED_INK, 38)),
         ]),
         # Child 0 is the amount that the wallet writes.
-        node("Miktar", [150, 300, 600, 150], children=[
-            node("Metin", [110, 0, 490, 150], text=text("", TEAL, 80, bold=True, align="left")),
-            node("Ikon", [0, 35, 80, 80], image=image("Ikon/Altin", raycast=False)),
+        node("Miktar", [150, 290, 600, 150], children=[
+            node("Metin", [125, 0, 475, 150], text=text("", TEAL, 80, bold=True, align="left")),
+            node("Ikon", [0, 25, 100, 100], image=image("Ikon/Altin", raycast=False)),
         ]),
         node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close)),
-        _label_button("TamamButonu", [240, 560, 420, 140], "Buton/Turuncu", "TAMAM", 44, close),
+        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close),
     ])
 
 
@@ -57,13 +59,13 @@ def _card(header_sprite, header_text):
 
 
 def _message():
-    return node("Mesaj", [40, 140, 880, 100], children=[
+    return node("Mesaj", [40, 130, 880, 100], children=[
         node("Metin", [0, 0, 880, 100], text=text("", INK, 44, bold=True)),
     ])
 
 
 def _gold_pile(sprite):
-    return node("AltinYigini", [270, 240, 420, 300], image=image(sprite, raycast=False))
+    return node("AltinYigini", [270, 225, 420, 300], image=image(sprite, raycast=False))
 
 
 def _amount(name, y, label, size, color):
@@ -84,19 +86,19 @@ def _double_prize_button(y):
 
 
 def _right_answer():
-    return node("DogruCevap", [60, 380, CARD_W, CARD_H], active=False, children=[
+    return node("DogruCevap", [CARD_X, CARD_Y, CARD_W, CARD_H], active=False, children=[
         _card("PopUP/DogruBaslik", "DOĞRU!"),
         _message(),
         _gold_pile("PopUPAltin/1"),
-        _amount("Bonus", 545, "Süre bonusu:", 46, TEAL),
-        _amount("Odul", 630, "Ödül:", 72, ORANGE),
-        node("Dugmeler", [0, 780, CARD_W, 300], children=[
+        _amount("Bonus", 525, "Süre bonusu:", 46, TEAL),
+        _amount("Odul", 600, "Ödül:", 72, ORANGE),
+        node("Dugmeler", [0, 745, CARD_W, 300], children=[
             _label_button("TopluAlButonu", [40, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
                           [call(CONTEST, "BTN_OdulAl", 1)]),
             _double_prize_button(160),
         ]),
         # Child 0 after levels 1 to 6, child 1 after level 7; both hidden until the pop-up opens.
-        node("Ilerleme", [0, 780, CARD_W, 300], children=[
+        node("Ilerleme", [0, 745, CARD_W, 300], children=[
             _label_button("DevamButonu", [500, 0, 420, 140], "Buton/Turuncu", "DEVAM", 44,
                           [call(CONTEST, "BTN_YarismayaDevam")], active=False),
             node("Kupa", [600, -40, 220, 220], active=False, image=image("PopUP/Kupa", raycast=False)),
@@ -105,12 +107,12 @@ def _right_answer():
 
 
 def _wrong_answer():
-    return node("YanlisCevap", [60, 380, CARD_W, CARD_H], active=False, children=[
+    return node("YanlisCevap", [CARD_X, CARD_Y, CARD_W, CARD_H], active=False, children=[
         _card("PopUP/YanlisBaslik", "YANLIŞ!"),
         _message(),
         _gold_pile("PopUPAltin/0"),
-        _amount("Odul", 600, "Ödül:", 72, ORANGE),
-        node("Dugmeler", [0, 780, CARD_W, 300], children=[
+        _amount("Odul", 560, "Ödül:", 72, ORANGE),
+        node("Dugmeler", [0, 745, CARD_W, 300], children=[
             _label_button("TopluAlButonu", [270, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
                           [call(CONTEST, "BTN_OdulAl", 2)]),
             _double_prize_button(160),
