@@ -21,8 +21,8 @@ std::string trimmed(std::string_view s) {
 std::string argumentCount(const ScriptCommand& c) {
   auto plural = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); };
   if (c.minArgs == c.maxArgs) return plural(c.minArgs);
-  if (c.maxArgs == c.minArgs + 1) return std::to_string(c.minArgs) + " or " + plural(c.maxArgs);
-  return std::to_string(c.minArgs) + " to " + plural(c.maxArgs);
+  const char* between = c.maxArgs == c.minArgs + 1 ? " or " : " to ";
+  return std::to_string(c.minArgs) + between + std::to_string(c.maxArgs) + " arguments";
 }
 
 }  // namespace

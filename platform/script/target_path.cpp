@@ -44,8 +44,8 @@ std::optional<std::string> parseSteps(std::string_view text, std::vector<std::st
 std::optional<std::string> parseMember(std::string_view& text, Target& out) {
   const std::size_t dot = text.find('.');
   if (dot == std::string_view::npos) return std::string("expected Component.name");
-  std::size_t end = text.find_first_of("/(", dot);
-  if (end == std::string_view::npos) end = text.size();
+  std::size_t end = dot + 1;
+  while (end < text.size() && isIdentifier(text.substr(end, 1))) ++end;
   out.component = std::string(text.substr(0, dot));
   out.member = std::string(text.substr(dot + 1, end - dot - 1));
   if (!isIdentifier(out.component) || !isIdentifier(out.member))
