@@ -1,0 +1,82 @@
+#include "platform/adnet/advert_script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+
+namespace ys::adnet {
+
+namespace {
+
+std::optional<std::string> checkChoice(const std::string& text, std::initializer_list<const char*> choices) {
+  std::string names;
+  for (const char* c : choices) {
+    if (text == c) return std::nullopt;
+    names += names.empty() ? "" : ", ";
+    names += c;
+  }
+  return "expected one of " + names + ", not '" + text + "'";
+}
+
+bool isCount(const std::string& text) {
+  return !text.empty() && text.size() <= 18 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::string trueFalse(bool b) {
+  return b ? "true" : "false";
+}
+
+std::optional<std::string> compare(const std::string& what, const std::string& found,
+                                   const std::string& expected) {
+  if (found == expected) return std::nullopt;
+  return what + " is " + found;
+}
+
+}  // namespace
+
+std::optional<std::string> checkAdsCommand(const std::string& verb) {
+  return checkChoice(verb, {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"});
+}
+
+std::optional<std::string> runAdsCommand(ScriptedAdNetwork& network, const std::string& verb) {
+  if (verb == "loaded" || verb == "no-fill") {
+    if (!network.answerNewestRequest(verb == "loaded")) return std::string("no advert request is pending");
+  } else if (verb == "reward") {
+    network.reward();
+  } else if (verb == "close") {
+    network.close();
+  } else if (verb == "reward-thread") {
+    network.rewardFromThread();
+  } else {
+    network.closeFromThread();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> checkAdsExpectation(const std::string& property, const std::string& value) {
+  if (auto e = checkChoice(property, {"requests", "last-request", "showing"})) return e;
+  if (property == "requests") {
+    if (isCount(value)) return std::nullopt;
+    return "the number of requests must be a whole number, not '" + value + "'";
+  }
+  if (property == "last-request") return checkChoice(value, {"accepted", "rejected", "no-id"});
+  return checkChoice(value, {"true", "false"});
+}
+
+std::optional<std::string> expectAds(const SimulatedAdNetwork& network, const std::string& property,
+                                     const std::string& value) {
+  if (property == "requests") {
+    // Compared as numbers, so that "03" means three.
+    return compare("the number of requests", std::to_string(network.requestCount()),
+                   std::to_string(std::stoull(value)));
+  }
+  if (property == "last-request") {
+    const auto last = network.lastRequest();
+    return compare("the last request", last ? std::string(verdictName(*last)) : "none (no request yet)",
+                   value);
+  }
+  return compare("showing", trueFalse(network.showing()), value);
+}
+
+}  // namespace ys::adnet

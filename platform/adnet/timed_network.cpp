@@ -1,0 +1,43 @@
+#include "platform/adnet/timed_network.h"
+
+#include <random>
+
+namespace ys::adnet {
+
+namespace {
+
+TimedNetworkOptions withDefaults(TimedNetworkOptions options) {
+  if (!options.planner) options.planner = RandomFillPlanner(std::random_device{}());
+  if (!options.clock) options.clock = [] { return std::chrono::steady_clock::now(); };
+  return options;
+}
+
+}  // namespace
+
+TimedAdNetwork::TimedAdNetwork(Engine& engine, UnitIdAcceptance acceptance, TimedNetworkOptions options)
+    : SimulatedAdNetwork(engine, std::move(acceptance)),
+      options_(withDefaults(std::move(options))),
+      worker_([this](bool filled) {
+        if (filled) postFill();
+      }) {}
+
+TimedAdNetwork::~TimedAdNetwork() {
+  if (screen_ != nullptr) screen_->detach();
+}
+
+void TimedAdNetwork::requestMade(bool canFill) {
+  // A request the network will not serve is never answered, as with a real network that drops it.
+  if (canFill) worker_.submit(options_.planner());
+}
+
+void TimedAdNetwork::advertShown() {
+  if (screen_ == nullptr) screen_ = &AdvertScreen::create(engine(), options_.clock, options_.advertLength);
+  screen_->open([this](bool watched) { advertFinished(watched); });
+}
+
+void TimedAdNetwork::advertFinished(bool watched) {
+  if (watched) postReward();
+  postClosed();
+}
+
+}  // namespace ys::adnet
