@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/advert_network.h"
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
 #include "game/register_components.h"
@@ -75,16 +76,18 @@ int runGame(const AppOptions& options) {
   config.seed = options.seed ? *options.seed : std::random_device{}();
 
   // Read now so that a mistyped file stops the program; the simulated advert network takes the ids.
-  std::vector<std::string> acceptedUnitIds;
+  // Without the option any non-empty id is accepted; a file without ids accepts none.
+  std::optional<std::vector<std::string>> acceptedUnitIds;
   if (!options.adsAcceptFile.empty()) {
-    auto ids = readAcceptedUnitIds(options.adsAcceptFile);
-    if (!ids) return fail("--ads-accept: '" + options.adsAcceptFile + "' cannot be read");
-    acceptedUnitIds = std::move(*ids);
+    acceptedUnitIds = readAcceptedUnitIds(options.adsAcceptFile);
+    if (!acceptedUnitIds) return fail("--ads-accept: '" + options.adsAcceptFile + "' cannot be read");
   }
 
   Engine engine(config);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
+  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
+  const AdvertNetwork adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
 
   ComponentRegistry registry;
   const game::GameServices services;
@@ -103,6 +106,7 @@ int runGame(const AppOptions& options) {
   }
   frontEnd->syncAudio(engine);
   ScriptDriver driver(engine, scene, *frontEnd, kAnswerRule);
+  addAdvertCommands(driver, *adverts.scripted);
   return driver.runFile(options.script, std::cout, std::cerr);
 }
 
