@@ -19,10 +19,6 @@ constexpr float kRevealSeconds = 0.3f;
 
 }  // namespace
 
-Image* SCYarismaIslemleri::optionBar(int optionNumber) const {
-  return seceneklerGO->child(static_cast<std::size_t>(optionNumber - 1))->child(0)->image();
-}
-
 // ---- Answer check -------------------------------------------------------------------------------------
 
 void SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici(int cevapID) {
@@ -165,6 +161,10 @@ void SCYarismaIslemleri::LobiyeDon() {
 
 void SCYarismaIslemleri::BTN_KategorileriAc() {
   LobiyeDon();
+}
+
+Image* SCYarismaIslemleri::optionBar(int optionNumber) const {
+  return seceneklerGO->child(static_cast<std::size_t>(optionNumber - 1))->child(0)->image();
 }
 
 }  // namespace ys::game

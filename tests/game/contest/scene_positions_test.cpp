@@ -200,6 +200,14 @@ TEST_F(ScenePositions, AppearanceReferences) {
   EXPECT_EQ(appearance.soruTXTRengi, Color::fromBytes(255, 255, 255));
 }
 
+TEST_F(ScenePositions, EveryControlIsLargeEnoughForAThumb) {
+  scene.engine.forEachObject([](GameObject& o) {
+    if (o.button() != nullptr) {
+      EXPECT_GE(o.rect().h, 120) << o.path();
+    }
+  });
+}
+
 TEST_F(ScenePositions, StartsOnTheCategoryScreenWithTheControllersInStartOrder) {
   EXPECT_TRUE(contest.kategorilerGO->activeInHierarchy());
   EXPECT_FALSE(contest.yarismaArayuzuGO->activeInHierarchy());
