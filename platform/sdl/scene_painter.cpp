@@ -34,20 +34,51 @@ SDL_Rect toSdl(const PixelRect& r) {
 }  // namespace
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
-    : renderer_(renderer), fonts_(assetsDir), sprites_(renderer), texts_(renderer, fonts_) {}
+    : renderer_(renderer),
+      fonts_(assetsDir),
+      sprites_(renderer),
+      texts_(renderer, fonts_),
+      solids_(renderer) {}
 
 void ScenePainter::paint(const Engine& engine, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Clearing is left for the first draw, which may cover the whole frame by itself: a screen's
+  // background usually does, and writing a frame of pixels twice is a good part of drawing it.
+  int w = 0, h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  }
+  area_ = box.area();
+  cleared_ = !(area_ == PixelRect{0, 0, w, h});  // bars need the clear anyway
+  if (cleared_) clear();
   // Nothing of the layout spills into the bars.
-  const SDL_Rect area = toSdl(box.area());
+  const SDL_Rect area = toSdl(area_);
   SDL_RenderSetClipRect(renderer_, &area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const auto& root : engine.roots()) paintObject(engine, *root, box, Color{});
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!cleared_) clear();  // nothing was drawn
   sprites_.endFrame();
   texts_.endFrame();
+  solids_.endFrame();
+}
+
+void ScenePainter::clear() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  cleared_ = true;
+}
+
+void ScenePainter::beforeDrawing(const SDL_Rect& drawn, bool opaque) {
+  if (cleared_) return;
+  const bool coversFrame = opaque && drawn.x <= area_.x && drawn.y <= area_.y &&
+                           drawn.x + drawn.w >= area_.x + area_.w && drawn.y + drawn.h >= area_.y + area_.h;
+  if (coversFrame) {
+    cleared_ = true;
+  } else {
+    clear();
+  }
 }
 
 void ScenePainter::paintObject(const Engine& engine, const GameObject& o, const Letterbox& box,
@@ -68,14 +99,22 @@ void ScenePainter::paintImage(const Engine& engine, const Image& img, const Pixe
   const Color color = times(img.color, tint);
   if (img.sprite.empty()) {
     const SDL_Rect r{at.x, at.y, scaled(at.w, fill), at.h};
-    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
-    SDL_RenderFillRect(renderer_, &r);
+    const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    beforeDrawing(r, c.a == 255);
+    if (c.a == 255) {
+      solids_.fill(r, c);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(renderer_, &r);
+    }
     return;
   }
   const std::optional<std::string>& file = spriteFile(engine, img.sprite.path);
   if (!file) return;
-  SDL_Texture* texture =
+  const SpriteTexture sprite =
       sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch);
+  SDL_Texture* texture = sprite.texture;
   if (texture == nullptr) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -94,6 +133,11 @@ void ScenePainter::paintImage(const Engine& engine, const Image& img, const Pixe
   dst.w = scaled(dst.w, fill);
   if (src.w <= 0 || dst.w <= 0) return;
   tintTexture(texture, color);
+  const bool opaque = sprite.opaque && toByte(color.a) == 255;
+  beforeDrawing(dst, opaque);
+  // A wide opaque sprite is copied rather than blended (see SolidTiles for why not a narrow one).
+  const bool copy = opaque && dst.w >= SolidTiles::kNarrow;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, texture, &src, &dst);
 }
 
@@ -110,6 +154,9 @@ void ScenePainter::paintText(const GameObject& o, const Text& txt, const PixelRe
   style.boxWidth = at.w;
   style.wrap = txt.wrap;
   style.align = txt.align;
+  style.color = txt.color;
+  if (outlined) style.outlineColor = outline->color;
+  style.tint = tint;
   if (style.pixelSize <= 0) return;
   const RenderedText* rendered = texts_.render(txt.text, style);
   if (rendered == nullptr) return;
@@ -118,19 +165,15 @@ void ScenePainter::paintText(const GameObject& o, const Text& txt, const PixelRe
   if (txt.valign == VAlign::Middle) top += (at.h - rendered->height) / 2;
   if (txt.valign == VAlign::Bottom) top += at.h - rendered->height;
   const auto place = [&](const SDL_Rect& r) { return SDL_Rect{at.x + r.x, top + r.y, r.w, r.h}; };
+  beforeDrawing({}, false);
   // Every outline first, so that no outline of one run covers the glyphs of its neighbour.
-  if (outlined) {
-    const Color outlineColor = times(outline->color, tint);
-    for (const TextPiece& p : rendered->pieces) {
-      if (!p.outline) continue;
-      const SDL_Rect dst = place(p.outlineAt);
-      tintTexture(p.outline.get(), outlineColor);
-      SDL_RenderCopy(renderer_, p.outline.get(), nullptr, &dst);
-    }
+  for (const TextPiece& p : rendered->pieces) {
+    if (!p.outline) continue;
+    const SDL_Rect dst = place(p.outlineAt);
+    SDL_RenderCopy(renderer_, p.outline.get(), nullptr, &dst);
   }
   for (const TextPiece& p : rendered->pieces) {
     const SDL_Rect dst = place(p.glyphsAt);
-    tintTexture(p.glyphs.get(), times(p.color.value_or(txt.color), tint));
     SDL_RenderCopy(renderer_, p.glyphs.get(), nullptr, &dst);
   }
 }

@@ -9,6 +9,7 @@
 #include "font_cache.h"
 #include "letterbox.h"
 #include "platform/engine/color.h"
+#include "solid_tiles.h"
 #include "sprite_cache.h"
 #include "text_cache.h"
 
@@ -32,6 +33,9 @@ class ScenePainter {
   void paint(const Engine& engine, const Letterbox& box);
 
  private:
+  void clear();
+  /// Clears the frame before the first draw, unless that draw covers all of it opaquely.
+  void beforeDrawing(const SDL_Rect& drawn, bool opaque);
   void paintObject(const Engine& engine, const GameObject& o, const Letterbox& box, const Color& tint);
   void paintImage(const Engine& engine, const Image& img, const PixelRect& at, const Color& tint);
   void paintText(const GameObject& o, const Text& txt, const PixelRect& at, float scale, const Color& tint);
@@ -42,6 +46,9 @@ class ScenePainter {
   FontCache fonts_;
   SpriteCache sprites_;
   TextCache texts_;
+  SolidTiles solids_;
+  PixelRect area_;        // of the frame being painted
+  bool cleared_ = false;  // whether the frame being painted needs no more clearing
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
 };
 

@@ -210,6 +210,8 @@ void SdlFrontEnd::present(const Engine& engine, bool force) {
   if (!force && !exposed_ && drawnState_ == state) return;
   if (offscreen_) {
     painter_->paint(engine, Letterbox(kReferenceW, kReferenceH));
+    // Nothing presents an offscreen frame, so nothing else would make SDL carry out what was queued.
+    SDL_RenderFlush(renderer_.get());
   } else {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);

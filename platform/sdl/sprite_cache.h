@@ -17,15 +17,22 @@ enum class SpriteFit {
   Keep,     // the largest size of the sprite's own shape that fits
 };
 
+/// A sprite's texture and whether every pixel of it is opaque: such a sprite can be copied rather
+/// than blended, which is much the cheaper for the software renderer.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+};
+
 /// Sprite textures by file and drawn size. An SVG is rasterised at the size it is drawn, so it stays
 /// sharp at any window size; a PNG is decoded once at its own size.
 class SpriteCache {
  public:
   explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  /// The texture of `file` for a drawing `w` x `h` pixels; nullptr when the file cannot be read.
-  /// Valid until the next endFrame().
-  SDL_Texture* texture(const std::string& file, int w, int h, SpriteFit fit);
+  /// The texture of `file` for a drawing `w` x `h` pixels; a null texture when the file cannot be
+  /// read. Valid until the next endFrame().
+  SpriteTexture texture(const std::string& file, int w, int h, SpriteFit fit);
   /// Lets go of textures that the frame just drawn did not use, once there are many.
   void endFrame();
   void clear() { entries_.clear(); }
@@ -34,6 +41,7 @@ class SpriteCache {
   using Key = std::tuple<std::string, int, int, SpriteFit>;
   struct Entry {
     TexturePtr texture;
+    bool opaque = false;
     std::uint64_t lastUsed = 0;
   };
 

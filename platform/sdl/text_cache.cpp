@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/rich_text.h"
 #include "text_layout.h"
 
@@ -15,12 +18,24 @@ std::string cacheKey(const std::string& text, const TextStyle& s) {
   key += '\0';
   const int fields[] = {s.pixelSize, s.bold, s.outline, s.boxWidth, s.wrap, static_cast<int>(s.align)};
   key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+  for (const Color& c : {s.color, s.outlineColor, s.tint}) {
+    const float channels[] = {c.r, c.g, c.b, c.a};
+    key.append(reinterpret_cast<const char*>(channels), sizeof channels);
+  }
   return key;
 }
 
-// White, so that drawing can tint the glyphs to any colour without rendering them again.
-TexturePtr renderWhite(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Rect& at) {
-  SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+Uint8 toByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color tinted(const Color& c, const Color& tint) {
+  return {toByte(c.r * tint.r), toByte(c.g * tint.g), toByte(c.b * tint.b), toByte(c.a * tint.a)};
+}
+
+TexturePtr renderRun(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Color color,
+                     SDL_Rect& at) {
+  SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), color));
   if (!surface) return nullptr;
   at.w = surface->w;
   at.h = surface->h;
@@ -63,13 +78,14 @@ std::optional<RenderedText> TextCache::build(const std::string& text, const Text
     for (const TextRun& run : lines[i].runs) {
       const int advance = measure(run.text);
       TextPiece piece;
-      piece.color = run.color;
       piece.glyphsAt = {x, y, 0, 0};
-      piece.glyphs = renderWhite(renderer_, font, run.text, piece.glyphsAt);
+      piece.glyphs = renderRun(renderer_, font, run.text, tinted(run.color.value_or(style.color), style.tint),
+                               piece.glyphsAt);
       if (piece.glyphs && outlineFont != nullptr) {
         // The outlined glyphs are larger by the outline on every side.
         piece.outlineAt = {x - style.outline, y - style.outline, 0, 0};
-        piece.outline = renderWhite(renderer_, outlineFont, run.text, piece.outlineAt);
+        piece.outline = renderRun(renderer_, outlineFont, run.text, tinted(style.outlineColor, style.tint),
+                                  piece.outlineAt);
       }
       x += advance;
       if (!piece.glyphs) continue;

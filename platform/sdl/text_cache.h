@@ -15,8 +15,7 @@
 
 namespace ys::sdl {
 
-/// Everything besides the text itself that decides how a text looks in pixels (colours aside: they
-/// are applied when drawing, so a text that only changes colour is not rendered again).
+/// Everything besides the text itself that decides how a text looks in pixels.
 struct TextStyle {
   int pixelSize = 0;
   bool bold = false;
@@ -24,15 +23,18 @@ struct TextStyle {
   int boxWidth = 0;  // the width to wrap at and align within
   bool wrap = true;
   HAlign align = HAlign::Center;
+  Color color;         // of the runs without a colour tag
+  Color outlineColor;  // when there is an outline
+  Color tint;          // over every colour, tags included (a dimmed button)
 };
 
-/// One run of one line: white glyphs (and their outline) to be tinted when drawn.
+/// One run of one line, its glyphs (and their outline) rendered in their colours: glyphs tinted when
+/// drawn would send the software renderer down its slowest path for every text.
 struct TextPiece {
   TexturePtr glyphs;
   TexturePtr outline;   // null without an outline
   SDL_Rect glyphsAt{};  // relative to the top left of the text block
   SDL_Rect outlineAt{};
-  std::optional<Color> color;  // from a colour tag; none: the widget's colour
 };
 
 struct RenderedText {

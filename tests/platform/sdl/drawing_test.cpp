@@ -71,6 +71,10 @@ TEST_F(Drawing, ColourTagPaintsItsRunAndTheRestTakesTheWidgetColour) {
     }
   EXPECT_LT(firstWhite, firstGreen);
   EXPECT_GT(lastWhite, lastGreen);
+
+  // A tag's alpha fades its run: half-transparent green over black.
+  label(root, "<color=#00FF0080>soluk</color>").setRect({40, 1200, 1000, 300});
+  EXPECT_GT(shoot("faded.png").count(Rgb{0, 127, 0}, 40, 1200, 1040, 1500), 500);
 }
 
 TEST_F(Drawing, EveryTurkishLetterHasGlyphs) {
@@ -122,6 +126,49 @@ TEST_F(Drawing, ChildrenCoverParentsAndHiddenObjectsAreNotDrawn) {
   EXPECT_EQ(shot.at(300, 300), kBlue);  // the child is drawn after its parent
   EXPECT_EQ(shot.at(500, 500), kBlue);
   EXPECT_EQ(shot.count(kGreen), 0);
+}
+
+TEST_F(Drawing, TransparentPartsOfASpriteShowWhatIsUnderIt) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  for (const auto& [name, x] :
+       {std::pair{"sprites/rounded_bar", 0.0f}, std::pair{"sprites/white_square", 600.0f}}) {
+    GameObject& under = box(root, "Under", {x, 0, 300, 300}, {0, 0, 1, 1});
+    GameObject& sprite = under.addChild("Sprite");
+    sprite.setRect({x, 0, 300, 300});
+    sprite.addImage().sprite = engine_.resources().loadSprite(name);
+  }
+  const Picture shot = shoot();
+  EXPECT_EQ(shot.at(1, 1), kBlue);                    // the bar's rounded corner
+  EXPECT_NE(shot.at(150, 150), kBlue);                // the bar itself
+  EXPECT_EQ(shot.count(kBlue, 600, 0, 900, 300), 0);  // an opaque square covers all
+}
+
+// Each frame is drawn whole: nothing of the one before shows through, however the first object of
+// the new one covers the screen.
+TEST_F(Drawing, NothingOfTheFrameBeforeRemains) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  GameObject& background = box(root, "Background", {0, 0, 1080, 1920}, {1, 0, 0, 1});
+  GameObject& sprite = root.addChild("Sprite");
+  sprite.setRect({0, 0, 1080, 1920});
+  Image& square = sprite.addImage();
+  square.sprite = engine_.resources().loadSprite("sprites/white_square");
+  sprite.setActive(false);
+  EXPECT_EQ(shoot().count(kRed), 1080 * 1920);
+
+  background.setRect({0, 0, 540, 1920});
+  EXPECT_EQ(shoot().count(kBlackRgb, 540, 0, 1080, 1920), 540 * 1920) << "shrunk";
+  background.setRect({0, 0, 1080, 1920});
+  background.image()->color.a = 0.5f;
+  EXPECT_EQ(shoot().at(700, 700), (Rgb{128, 0, 0})) << "see-through, over black";
+  background.setActive(false);
+  sprite.setActive(true);
+  EXPECT_EQ(shoot().count(kWhite), 1080 * 1920) << "an opaque sprite over all";
+  square.setFillAmount(0.5f);
+  EXPECT_EQ(shoot().count(kBlackRgb, 540, 0, 1080, 1920), 540 * 1920) << "the sprite filled to half";
+  sprite.setActive(false);
+  EXPECT_EQ(shoot().count(kBlackRgb), 1080 * 1920) << "nothing to draw";
 }
 
 TEST_F(Drawing, ButtonThatCannotBePressedIsDimmedWithWhatIsOnIt) {
