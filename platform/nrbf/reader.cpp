@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "platform/nrbf/byte_cursor.h"
+#include "platform/nrbf/class_info_reader.h"
 #include "platform/nrbf/object_table.h"
+#include "platform/nrbf/primitive_reader.h"
 
 namespace ys::nrbf {
 
@@ -157,15 +159,6 @@ class Parser {
 
   void failWith(Error error) { in_.fail(std::move(error)); }
 
-  std::shared_ptr<const std::string> libraryById(std::int32_t id, std::size_t at) {
-    const ObjectTable::Entry* entry = table_.find(id);
-    if (!entry || entry->kind != ObjectTable::Kind::Library) {
-      failWith(errorAt(at, "library id " + std::to_string(id) + " names no earlier BinaryLibrary record"));
-      return nullptr;
-    }
-    return table_.libraries()[entry->index];
-  }
-
   // Reads a class record after its type byte, adds its object and opens it for its member values.
   // Returns the object's id, or 0 on failure.
   std::int32_t readClassRecord(RecordType type, std::size_t at) {
@@ -183,7 +176,7 @@ class Parser {
       }
       info = stream_.objects[entry->index].info;
     } else {
-      info = readClassInfo(type);
+      info = readClassInfo(in_, type, table_);
       if (!info) return 0;
     }
     if (open_.size() >= kMaxNesting) {
@@ -198,144 +191,6 @@ class Parser {
     return objectId;
   }
 
-  std::shared_ptr<const ClassInfo> readClassInfo(RecordType type) {
-    const bool typed =
-        type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
-    const bool system =
-        type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
-    auto info = std::make_shared<ClassInfo>();
-    info->name = in_.lengthPrefixedString("a class name");
-    const std::size_t countAt = in_.offset();
-    const auto count = in_.read<std::int32_t>("a member count");
-    if (in_.failed()) return nullptr;
-    // Each member takes at least one byte of name length, and one of type when types are given.
-    const std::size_t leastBytesPerMember = typed ? 2 : 1;
-    if (count < 0 || static_cast<std::size_t>(count) > in_.remaining() / leastBytesPerMember) {
-      failWith(errorAt(countAt, "member count " + std::to_string(count) + " does not fit in the " +
-                                    std::to_string(in_.remaining()) + " bytes left"));
-      return nullptr;
-    }
-    // Grown as names arrive rather than sized from the count, so memory follows the bytes that are there.
-    for (std::int32_t i = 0; i < count && !in_.failed(); ++i) {
-      info->members.push_back(MemberInfo{in_.lengthPrefixedString("a member name"), {}, {}, {}, 0});
-    }
-    if (in_.failed()) return nullptr;
-    if (!refuseDuplicateNames(*info, countAt)) return nullptr;
-    if (typed && !readMemberTypes(*info)) return nullptr;
-    if (!system) {
-      const std::size_t libraryAt = in_.offset();
-      info->libraryId = in_.read<std::int32_t>("a library id");
-      if (in_.failed()) return nullptr;
-      info->libraryName = libraryById(info->libraryId, libraryAt);
-      if (!info->libraryName) return nullptr;
-    }
-    return info;
-  }
-
-  bool refuseDuplicateNames(const ClassInfo& info, std::size_t at) {
-    std::vector<std::string_view> names;
-    names.reserve(info.members.size());
-    for (const MemberInfo& member : info.members) names.push_back(member.name);
-    std::sort(names.begin(), names.end());
-    const auto twice = std::adjacent_find(names.begin(), names.end());
-    if (twice == names.end()) return true;
-    failWith(errorAt(at, "class '" + info.name + "' names member '" + std::string(*twice) + "' twice"));
-    return false;
-  }
-
-  bool readMemberTypes(ClassInfo& info) {
-    for (MemberInfo& member : info.members) {
-      const std::size_t at = in_.offset();
-      const auto byte = in_.read<std::uint8_t>("a member's binary type");
-      if (in_.failed()) return false;
-      member.binaryType = binaryTypeFromByte(byte);
-      if (!member.binaryType) {
-        failWith(errorAt(
-            at, "member '" + member.name + "' has binary type " + std::to_string(byte) + ", outside 0 to 7"));
-        return false;
-      }
-    }
-    for (MemberInfo& member : info.members) {
-      switch (*member.binaryType) {
-        case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-          member.primitiveType = readPrimitiveType(member.name);
-          break;
-        case BinaryType::SystemClass:
-          member.typeName = in_.lengthPrefixedString("a member's class name");
-          break;
-        case BinaryType::Class: {
-          member.typeName = in_.lengthPrefixedString("a member's class name");
-          const std::size_t libraryAt = in_.offset();
-          member.typeLibraryId = in_.read<std::int32_t>("a member's library id");
-          if (!in_.failed() && !libraryById(member.typeLibraryId, libraryAt)) return false;
-          break;
-        }
-        default:
-          break;
-      }
-      if (in_.failed()) return false;
-    }
-    return true;
-  }
-
-  std::optional<PrimitiveType> readPrimitiveType(const std::string& memberName) {
-    const std::size_t at = in_.offset();
-    const auto byte = in_.read<std::uint8_t>("a primitive type");
-    if (in_.failed()) return std::nullopt;
-    const auto type = primitiveTypeFromByte(byte);
-    if (!type) {
-      failWith(errorAt(at, "'" + memberName + "' has primitive type " + std::to_string(byte) +
-                               ", which is not a value type (1 to 16, not 4)"));
-    }
-    return type;
-  }
-
-  Primitive readPrimitive(PrimitiveType type) {
-    const std::size_t at = in_.offset();
-    switch (type) {
-      case PrimitiveType::Boolean: {
-        const auto byte = in_.read<std::uint8_t>("a Boolean");
-        if (byte > 1) failWith(errorAt(at, "a Boolean of " + std::to_string(byte) + ", neither 0 nor 1"));
-        return byte == 1;
-      }
-      case PrimitiveType::Byte:
-        return in_.read<std::uint8_t>("a Byte");
-      case PrimitiveType::Char:
-        return in_.utf8Char("a Char");
-      case PrimitiveType::Decimal: {
-        Decimal value{in_.lengthPrefixedString("a Decimal")};
-        if (!in_.failed() && !isDecimalText(value.text)) {
-          failWith(errorAt(at, "the Decimal '" + value.text + "' is not a decimal number"));
-        }
-        return value;
-      }
-      case PrimitiveType::Double:
-        return in_.read<double>("a Double");
-      case PrimitiveType::Int16:
-        return in_.read<std::int16_t>("an Int16");
-      case PrimitiveType::Int32:
-        return in_.read<std::int32_t>("an Int32");
-      case PrimitiveType::Int64:
-        return in_.read<std::int64_t>("an Int64");
-      case PrimitiveType::SByte:
-        return in_.read<std::int8_t>("an SByte");
-      case PrimitiveType::Single:
-        return in_.read<float>("a Single");
-      case PrimitiveType::TimeSpan:
-        return TimeSpan{in_.read<std::int64_t>("a TimeSpan")};
-      case PrimitiveType::DateTime:
-        return DateTime{in_.read<std::uint64_t>("a DateTime")};
-      case PrimitiveType::UInt16:
-        return in_.read<std::uint16_t>("a UInt16");
-      case PrimitiveType::UInt32:
-        return in_.read<std::uint32_t>("a UInt32");
-      case PrimitiveType::UInt64:
-        return in_.read<std::uint64_t>("a UInt64");
-    }
-    return false;
-  }
-
   // Reads the next member value of the innermost open object, or closes it when all are read.
   void readNextMember() {
     const std::size_t objectIndex = open_.back();
@@ -347,7 +202,7 @@ class Parser {
     }
     const MemberInfo& member = info.members[memberIndex];
     if (member.binaryType == BinaryType::Primitive) {
-      Primitive value = readPrimitive(*member.primitiveType);
+      Primitive value = readPrimitive(in_, *member.primitiveType);
       if (!in_.failed()) stream_.objects[objectIndex].values.emplace_back(std::move(value));
       return;
     }
@@ -399,9 +254,9 @@ class Parser {
         }
         case RecordType::MemberPrimitiveTyped: {
           if (expect != Expect::Anything) return refuse();
-          const auto primitiveType = readPrimitiveType(member.name);
+          const auto primitiveType = readPrimitiveType(in_, member.name);
           if (in_.failed()) return;
-          Primitive value = readPrimitive(*primitiveType);
+          Primitive value = readPrimitive(in_, *primitiveType);
           if (!in_.failed()) values.emplace_back(std::move(value));
           return;
         }
