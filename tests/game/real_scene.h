@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+
+#include <stdlib.h>
 
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
@@ -15,10 +19,32 @@
 
 namespace ys::game::testing {
 
-inline EngineConfig realSceneConfig(std::uint64_t seed, const std::string& groupSeparator) {
+/// An empty data folder of its own, removed with all it holds when dropped: the save files of one test
+/// never reach another.
+class FreshDataFolder {
+ public:
+  FreshDataFolder() {
+    std::string pattern = ::testing::TempDir() + "yedisoru-data-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
+    path_ = pattern;
+  }
+  FreshDataFolder(const FreshDataFolder&) = delete;
+  FreshDataFolder& operator=(const FreshDataFolder&) = delete;
+  ~FreshDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+inline EngineConfig realSceneConfig(std::uint64_t seed, const std::string& groupSeparator,
+                                    const std::string& dataDir) {
   EngineConfig config;
   config.assetsDir = std::string(YEDISORU_SOURCE_DIR) + "/assets";
-  config.dataDir = ::testing::TempDir() + "yedisoru-data";
+  config.dataDir = dataDir;
   config.seed = seed;
   config.groupSeparator = groupSeparator;
   return config;
@@ -26,8 +52,22 @@ inline EngineConfig realSceneConfig(std::uint64_t seed, const std::string& group
 
 class RealScene {
  public:
+  /// A launch on a fresh data folder of its own: a first launch.
   explicit RealScene(std::uint64_t seed = 7, const std::string& groupSeparator = ".")
-      : engine(realSceneConfig(seed, groupSeparator)) {
+      : ownDataFolder_(std::make_unique<FreshDataFolder>()),
+        engine(realSceneConfig(seed, groupSeparator, ownDataFolder_->path())) {
+    load();
+  }
+
+  /// A launch on `dataDir`, which outlives it: a later launch finds what an earlier one left there.
+  explicit RealScene(const std::string& dataDir, std::uint64_t seed = 7,
+                     const std::string& groupSeparator = ".")
+      : engine(realSceneConfig(seed, groupSeparator, dataDir)) {
+    load();
+  }
+
+ private:
+  void load() {
     engine.log().setEcho(false);
     registerComponents(registry, GameServices{});
     const auto error = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
@@ -35,6 +75,7 @@ class RealScene {
     loaded = !error;
   }
 
+ public:
   /// Runs every start handler, as the executable does before the first frame.
   void start() { engine.start(); }
 
@@ -74,6 +115,11 @@ class RealScene {
     return n;
   }
 
+ private:
+  // Declared before the engine, which is given its path; empty for a launch on a given folder.
+  std::unique_ptr<FreshDataFolder> ownDataFolder_;
+
+ public:
   ComponentRegistry registry;
   Engine engine;
   bool loaded = false;
