@@ -4,13 +4,40 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/engine/engine.h"
 
 namespace ys::sdl {
 
+namespace {
+// Without a sound card or a sound server SDL would still try every audio driver, and the ALSA
+// library prints a page of errors on the way: better to know beforehand and say it in one line.
+bool soundOutputLikely() {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (set("SDL_AUDIODRIVER") || set("PULSE_SERVER")) return true;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    const std::string dir(runtime);
+    return std::filesystem::exists(dir + "/pulse/native", ec) ||
+           std::filesystem::exists(dir + "/pipewire-0", ec);
+  }
+  return false;
+}
+}  // namespace
+
 AudioPlayer::AudioPlayer() {
   // A game without sound is still a game: say why once and carry on.
+  if (!soundOutputLikely()) {
+    std::fprintf(stderr, "sound: no sound card found, playing silent\n");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "sound: no audio device (%s), playing silent\n", SDL_GetError());
     return;

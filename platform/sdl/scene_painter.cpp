@@ -40,7 +40,9 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
       texts_(renderer, fonts_),
       solids_(renderer) {}
 
-void ScenePainter::paint(const Engine& engine, const Letterbox& box) {
+void ScenePainter::paint(const Engine& engine, const Letterbox& box, bool exact) {
+  exact_ = exact;
+  for (const auto& root : engine.roots()) requestSprites(engine, *root, box);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Clearing is left for the first draw, which may cover the whole frame by itself: a screen's
   // background usually does, and writing a frame of pixels twice is a good part of drawing it.
@@ -81,6 +83,17 @@ void ScenePainter::beforeDrawing(const SDL_Rect& drawn, bool opaque) {
   }
 }
 
+void ScenePainter::requestSprites(const Engine& engine, const GameObject& o, const Letterbox& box) {
+  if (!o.activeSelf()) return;
+  if (const Image* img = o.image(); img != nullptr && !img->sprite.empty() && img->fillAmount() > 0) {
+    if (const auto& file = spriteFile(engine, img->sprite.path)) {
+      const PixelRect at = box.toPixels(o.rect());
+      sprites_.request(*file, at.w, at.h, img->preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch);
+    }
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) requestSprites(engine, *o.child(i), box);
+}
+
 void ScenePainter::paintObject(const Engine& engine, const GameObject& o, const Letterbox& box,
                                const Color& inherited) {
   if (!o.activeSelf()) return;  // and so nothing under it is drawn either
@@ -113,7 +126,7 @@ void ScenePainter::paintImage(const Engine& engine, const Image& img, const Pixe
   const std::optional<std::string>& file = spriteFile(engine, img.sprite.path);
   if (!file) return;
   const SpriteTexture sprite =
-      sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch);
+      sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch, exact_);
   SDL_Texture* texture = sprite.texture;
   if (texture == nullptr) return;
   int tw = 0, th = 0;

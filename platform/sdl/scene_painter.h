@@ -30,12 +30,18 @@ class ScenePainter {
   ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir);
 
   /// Clears the current render target and draws the scene into it, the layout placed by `box`.
-  void paint(const Engine& engine, const Letterbox& box);
+  /// `exact`: every sprite sharp, however long rasterising takes (a screenshot); else a large sprite
+  /// still being rasterised shows coarse for a few frames.
+  void paint(const Engine& engine, const Letterbox& box, bool exact = false);
+  /// Whether a sprite drawn coarse has its sharp texture ready now.
+  bool sharperSpriteReady() const { return sprites_.sharperReady(); }
 
  private:
   void clear();
   /// Clears the frame before the first draw, unless that draw covers all of it opaquely.
   void beforeDrawing(const SDL_Rect& drawn, bool opaque);
+  /// Sets off the rasterising of every sprite the scene shows, so that they are made side by side.
+  void requestSprites(const Engine& engine, const GameObject& o, const Letterbox& box);
   void paintObject(const Engine& engine, const GameObject& o, const Letterbox& box, const Color& tint);
   void paintImage(const Engine& engine, const Image& img, const PixelRect& at, const Color& tint);
   void paintText(const GameObject& o, const Text& txt, const PixelRect& at, float scale, const Color& tint);
@@ -49,6 +55,7 @@ class ScenePainter {
   SolidTiles solids_;
   PixelRect area_;        // of the frame being painted
   bool cleared_ = false;  // whether the frame being painted needs no more clearing
+  bool exact_ = false;
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
 };
 

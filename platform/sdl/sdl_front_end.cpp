@@ -1,7 +1,6 @@
 #include "sdl_front_end.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "frame_hash.h"
 #include "letterbox.h"
 #include "platform/engine/engine.h"
+#include "png_file.h"
 #include "scene_painter.h"
 #include "sdl_handles.h"
 #include "sdl_libraries.h"
@@ -207,7 +207,7 @@ void SdlFrontEnd::syncAudio(const Engine& engine) {
 void SdlFrontEnd::present(const Engine& engine, bool force) {
   const std::uint64_t state = hashDrawableState(engine);
   // A screen that looks as it did is left as it is: a quiz spends most of its time waiting.
-  if (!force && !exposed_ && drawnState_ == state) return;
+  if (!force && !exposed_ && drawnState_ == state && !painter_->sharperSpriteReady()) return;
   if (offscreen_) {
     painter_->paint(engine, Letterbox(kReferenceW, kReferenceH));
     // Nothing presents an offscreen frame, so nothing else would make SDL carry out what was queued.
@@ -224,28 +224,24 @@ void SdlFrontEnd::present(const Engine& engine, bool force) {
 }
 
 std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const std::string& path) {
-  // The picture is of the reference frame, whatever the size of the window.
-  if (offscreen_) {
-    present(engine, false);
-  } else {
+  // The picture is of the reference frame, whatever the size of the window, with every sprite sharp.
+  if (!offscreen_) {
     if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
     if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
       return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
-    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH));
   }
+  painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
+  if (offscreen_) drawnState_ = hashDrawableState(engine);
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
-  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, kReferenceW, kReferenceH, 24, SDL_PIXELFORMAT_RGB24));
-  std::optional<std::string> failure;
-  if (!shot) {
-    failure = std::string("screenshot: ") + SDL_GetError();
-  } else if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                  shot->pitch) != 0) {
-    failure = std::string("screenshot: cannot read the frame: ") + SDL_GetError();
-  } else if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    failure = "screenshot: cannot write " + path + ": " + IMG_GetError();
-  }
+  RgbImage shot{kReferenceW, kReferenceH,
+                std::vector<std::uint8_t>(std::size_t{kReferenceW} * kReferenceH * 3)};
+  const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot.pixels.data(),
+                                         kReferenceW * 3) == 0;
+  const std::string readError = read ? "" : SDL_GetError();
   if (!offscreen_) SDL_SetRenderTarget(renderer_.get(), nullptr);
-  return failure;
+  if (!read) return "screenshot: cannot read the frame: " + readError;
+  if (auto error = writePng(shot, path)) return "screenshot: " + *error;
+  return std::nullopt;
 }
 
 }  // namespace

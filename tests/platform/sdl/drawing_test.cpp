@@ -204,5 +204,12 @@ TEST_F(Drawing, WindowScreenshotIsTheReferenceFrameWhateverTheWindowSize) {
   EXPECT_EQ(shot.at(1079, 1919), kBlue);
 }
 
+TEST_F(Drawing, ScreenshotThatCannotBeWrittenSaysWhere) {
+  open();
+  const auto error = frontEnd_->screenshot(engine_, (scratch_ / "no such folder" / "shot.png").string());
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("no such folder"), std::string::npos) << *error;
+}
+
 }  // namespace
 }  // namespace ys::sdltest

@@ -1,0 +1,47 @@
+#include "png_file.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace ys::sdl {
+
+namespace {
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// libpng's structures, released however the writing ends (libpng reports errors by longjmp).
+struct PngWriter {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngWriter() { png_destroy_write_struct(&png, &info); }
+};
+}  // namespace
+
+std::optional<std::string> writePng(const RgbImage& image, const std::string& path) {
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return "cannot write " + path;
+  PngWriter w;
+  w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (w.png != nullptr) w.info = png_create_info_struct(w.png);
+  if (w.info == nullptr) return std::string("cannot start the PNG writer");
+  // Nothing with a destructor is made below this point, so the jump back skips no clean-up.
+  if (setjmp(png_jmpbuf(w.png)) != 0) return "cannot write " + path;
+  png_init_io(w.png, file.get());
+  png_set_compression_level(w.png, 1);
+  png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(w.png, w.info);
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(w.png, image.pixels.data() + static_cast<std::size_t>(y) * rowBytes);
+  png_write_end(w.png, w.info);
+  if (std::fflush(file.get()) != 0) return "cannot write " + path;
+  return std::nullopt;
+}
+
+}  // namespace ys::sdl

@@ -1,0 +1,73 @@
+#include "sprite_raster.h"
+
+#include <SDL_image.h>
+
+namespace ys::sdl {
+
+namespace {
+
+Uint32 pixelAt(const SDL_Surface* argb, int x, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x];
+}
+
+bool everyPixelOpaque(const SDL_Surface* argb) {
+  for (int y = 0; y < argb->h; ++y)
+    for (int x = 0; x < argb->w; ++x)
+      if ((pixelAt(argb, x, y) >> 24) != 0xFF) return false;
+  return true;
+}
+
+// The rasteriser rounds its size up, so a sprite asked for at 1080 px may come out 1081 px wide with
+// an empty last column, which stretching would smear in as a faint edge: cut such a column (and
+// such a row) off.
+SurfacePtr withoutRoundingEdge(SurfacePtr argb) {
+  if (argb->w < 2 || argb->h < 2) return argb;
+  bool emptyColumn = true, emptyRow = true;
+  for (int y = 0; y < argb->h && emptyColumn; ++y)
+    emptyColumn = (pixelAt(argb.get(), argb->w - 1, y) >> 24) == 0;
+  for (int x = 0; x < argb->w && emptyRow; ++x) emptyRow = (pixelAt(argb.get(), x, argb->h - 1) >> 24) == 0;
+  if (!emptyColumn && !emptyRow) return argb;
+  SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, argb->w - emptyColumn, argb->h - emptyRow, 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+  if (!cut) return argb;
+  SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(argb.get(), nullptr, cut.get(), nullptr);
+  return cut;
+}
+
+SurfacePtr rasterise(const std::string& file, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (rw == nullptr) return nullptr;
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
+  SDL_RWclose(rw);
+  return surface;
+}
+
+SurfacePtr load(const std::string& file, int w, int h, SpriteFit fit) {
+  if (!isSvgFile(file)) return SurfacePtr(IMG_Load(file.c_str()));
+  // The rasteriser keeps the sprite's shape and fits it inside w x h.
+  SurfacePtr surface = rasterise(file, w, h);
+  if (!surface || fit == SpriteFit::Keep) return surface;
+  // Stretching: rasterise along the direction that falls short, so the texture is only ever shrunk.
+  if (surface->w + 1 < w) return rasterise(file, w, 0);
+  if (surface->h + 1 < h) return rasterise(file, 0, h);
+  return surface;
+}
+
+}  // namespace
+
+bool isSvgFile(const std::string& file) {
+  return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+}
+
+SpriteRaster rasteriseSprite(const std::string& file, int w, int h, SpriteFit fit) {
+  SurfacePtr loaded = load(file, w, h, fit);
+  if (!loaded) return {};
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return {};
+  if (isSvgFile(file)) argb = withoutRoundingEdge(std::move(argb));
+  const bool opaque = everyPixelOpaque(argb.get());
+  return {std::move(argb), opaque};
+}
+
+}  // namespace ys::sdl
