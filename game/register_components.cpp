@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "game/appearance/ayarlar.h"
+#include "game/appearance/renkler.h"
 #include "game/categories/kategori_islemleri.h"
 #include "game/contest/soru_bankasi.h"
 #include "game/contest/yarisma_islemleri.h"
@@ -12,6 +13,7 @@ namespace ys::game {
 void registerComponents(ComponentRegistry& registry, const GameServices& services) {
   (void)services;
   registerSCAyarlar(registry);
+  registerSCRenkler(registry);
   registerSCSorular(registry);
   registerSCKaynaklar(registry);
   registerSCKategoriIslemleri(registry);

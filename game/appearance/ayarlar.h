@@ -70,9 +70,74 @@ class SCAyarlar : public Component {
   SCRenkler* renklerSC = nullptr;
 
  public:
-  /// Finds the companions, and nothing more: the save manager's load, which starts after this
-  /// component, already writes through them.
+  /// Finds the save manager, the wallet and the palette, and nothing more: the save manager's load,
+  /// which starts after this component, already writes through them.
   void start() override;
+
+  // ---- Text colours (ayarlar_renkler.cpp) --------------------------------------------------------
+  /// A colour button of the option-text page (301 to 309) or of the question-text page (401 to 409).
+  void BTN_MetinRenkAtamasi(int secID);
+
+ private:
+  void MetinRenkSecimi(std::uint8_t degerTuru, std::uint8_t degerID, Color renk);
+
+ public:
+  /// The reset of the option-text page (3) or of the question-text page (4); saves even at the default.
+  void BTN_MetinVarsayilanAtayici(int T);
+
+ private:
+  void IcBuyukAyarMetinRenkAtamasi(int T);
+
+ public:
+  /// Gives the quiz screen the stored colour of its option texts (1) or question text (2); no save.
+  void BaslangicMetinRenkAtamasi(std::uint8_t T);
+
+ private:
+  void BaslangicAltRenkAtamasi(std::uint8_t TT, Color renk);
+
+ public:
+  // ---- Looks and settings pages (ayarlar_gorunum.cpp) ----------------------------------------------
+  /// Shows the background holder with the sprite of arkaPlanID.
+  void ArkaPlanYukle();
+  /// Gives the quiz screen's countdown line the sprite of sayacLineID.
+  void GeriSayimSayaciYukle();
+  /// Applies the stored option-bar style through its selector, which also saves.
+  void SecenekBTNStilYukle();
+  void BTN_ArkaPlanSecici(int aPID);
+  void BTN_SecenekBTNStilSecici(int nesneID);
+  void BTN_GeriSSayaciSecici(int geriSSID);
+  /// Shows the chosen option-bar style on the preview of page 2.
+  void BTN_AyarNesnesi_BTN_Goruntule();
+  void BTN_ArayuzVarsayilani();
+  void BTN_SecenekBTNStilVarsayilani();
+  void BTN_GeriSSVarsayilanAtayici();
+  /// Sets the small panel's five indicators from the current selections; no save.
+  void BTN_KucukAyarSlotuBTNDegerleri();
+  /// Opens page slotID of the large panel, unlocks what is owned and refreshes that page.
+  void BTN_BuyukAyarSlotlariniAc(int slotID);
+
+  // ---- Item shop (ayarlar_magaza.cpp) ------------------------------------------------------------
+  /// A buy control: charges the item's price if the gold covers it, else shows what it costs.
+  void BTN_NesneSatinAl(int nesneID);
+  /// Hides the lock elements of every owned item; nothing ever shows them again.
+  void AyarNesneleriniAktifEt();
+
+ private:
+  void ArkaPlanNesneAktifEt(int actvID);
+  void SecenekBTNStilNesneAktifEt(int actvID);
+  void SecenekMTNRenkNesneAktifEt(int actvID);
+  void SoruMTNRenkNesneAktifEt(int actvID);
+  void GeriSSNesneAktifEt(int actvID);
+  /// The unlock routine of the item's group, on the entry of its look id.
+  void unlockEntryOf(int nesneID);
+
+ public:
+  // ---- Sound (ayarlar_ses.cpp) ---------------------------------------------------------------------
+  /// Applies sesAK to the global audio pause and the two sound buttons, saves and logs it.
+  void SesAyarlari();
+  void BTN_SesDegerDegistirici(bool sesDeg);
+  /// Shows one of the quiz screen's two music objects, picked at random.
+  void YarismaEkraniMuzikDegeri();
 };
 
 void registerSCAyarlar(ComponentRegistry& registry);

@@ -6,10 +6,11 @@ that are hidden on unlock, the start control among those that are shown. The sce
 """
 
 from scene_parts import balance
-from scene_nodes import button, call, image, node, outline, text
+from scene_nodes import button, call, image, node, outline, set_active, text
 from scene_style import INK, LOCK_VEIL, MUTED_INK, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Kategoriler"
+SETTINGS = "/Canvas/Ayarlar"
 GOLD_TEXT = PATH + "/UstBar/Altin/Metin"
 DIAMOND_TEXT = PATH + "/UstBar/Elmas/Metin"
 SHUFFLE_LINE = PATH + "/KaristirVeBaslat/Bilgi"
@@ -33,8 +34,11 @@ def _top_bar():
     return node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
         balance("Altin", "Ikon/Altin", [30, 30, 360, 110]),
         balance("Elmas", "Ikon/Elmas", [400, 30, 300, 110]),
-        # Settings and quit are bound when those screens arrive; until then they show as disabled.
-        node("AyarlarButonu", [770, 15, 140, 140], image=image("Ikon/Ayarlar"), button=button(interactable=False)),
+        # The settings screen takes this screen's place, opening on its small panel with fresh indicators.
+        # Quit is bound with the menu buttons; until then it shows as disabled.
+        node("AyarlarButonu", [770, 15, 140, 140], image=image("Ikon/Ayarlar"),
+             button=button(set_active(PATH, False), set_active(SETTINGS, True),
+                           call("SCAyarlar", "BTN_KucukAyarSlotuBTNDegerleri"))),
         node("CikisButonu", [920, 15, 140, 140], image=image("Ikon/Cikis"), button=button(interactable=False)),
     ])
 

@@ -1,0 +1,131 @@
+// Looks and settings pages: the background, the option-bar style and the countdown-line style of the
+// quiz screen, and the two settings panels through which all five selections are reached.
+
+#include "game/appearance/ayarlar.h"
+#include "game/appearance/default_indicator.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/text_format.h"
+
+namespace ys::game {
+
+namespace {
+
+// A look's sprite is its prefix and its id; the "0" of "aPlan0" is part of the prefix, so ids stay
+// unpadded. An id with no file gives no sprite.
+Sprite lookSprite(const Engine& engine, const char* prefix, std::uint8_t id) {
+  return engine.resources().loadSprite(prefix + formatDecimal(id));
+}
+
+bool isLookId(int id) {
+  return id >= 1 && id <= 5;
+}
+
+}  // namespace
+
+void SCAyarlar::ArkaPlanYukle() {
+  GameObject* holder = kanvas->child(1);
+  holder->setActive(true);
+  holder->child(0)->image()->sprite = lookSprite(engine(), "ArkaPlan/aPlan0", arkaPlanID);
+}
+
+void SCAyarlar::GeriSayimSayaciYukle() {
+  sayacLineTRA->image()->sprite = lookSprite(engine(), "SayacLineTuru/", sayacLineID);
+}
+
+void SCAyarlar::SecenekBTNStilYukle() {
+  BTN_SecenekBTNStilSecici(secenekBTNStilID);
+}
+
+void SCAyarlar::BTN_ArkaPlanSecici(int aPID) {
+  // Out of range keeps the current background, which is still applied and saved.
+  if (isLookId(aPID)) arkaPlanID = static_cast<std::uint8_t>(aPID);
+  setDefaultIndicator(*ayarVarsayilanBTNTRA, arkaPlanID == 1);
+  ArkaPlanYukle();
+  kayitYoneticisiSC->VeriYaz(3);
+}
+
+void SCAyarlar::BTN_SecenekBTNStilSecici(int nesneID) {
+  // Stored as given, unchecked: an id that names no sprite leaves the bars without one.
+  secenekBTNStilID = static_cast<std::uint8_t>(nesneID);
+  BTN_AyarNesnesi_BTN_Goruntule();
+  const Sprite bar = lookSprite(engine(), "StabilBarlar/", secenekBTNStilID);
+  for (std::size_t i = 0; i < seceneklerTRA->childCount(); ++i)
+    seceneklerTRA->child(i)->child(0)->image()->sprite = bar;
+  setDefaultIndicator(*secenekBTNStiliBTNTRA, secenekBTNStilID == 1);
+  kayitYoneticisiSC->VeriYaz(3);
+}
+
+void SCAyarlar::BTN_GeriSSayaciSecici(int geriSSID) {
+  if (isLookId(geriSSID)) sayacLineID = static_cast<std::uint8_t>(geriSSID);
+  setDefaultIndicator(*geriSSStiliBTNTRA, sayacLineID == 1);
+  GeriSayimSayaciYukle();
+  kayitYoneticisiSC->VeriYaz(3);
+}
+
+void SCAyarlar::BTN_AyarNesnesi_BTN_Goruntule() {
+  secenekBTNStiliDenemeBTN->image()->sprite = lookSprite(engine(), "StabilBarlar/", secenekBTNStilID);
+}
+
+void SCAyarlar::BTN_ArayuzVarsayilani() {
+  // Leaves the page's indicator alone; the reset control of the scene sets it.
+  if (arkaPlanID == 1) return;
+  arkaPlanID = 1;
+  ArkaPlanYukle();
+  kayitYoneticisiSC->VeriYaz(3);
+}
+
+void SCAyarlar::BTN_SecenekBTNStilVarsayilani() {
+  secenekBTNStilID = 1;
+  BTN_SecenekBTNStilSecici(1);
+}
+
+void SCAyarlar::BTN_GeriSSVarsayilanAtayici() {
+  if (sayacLineID == 1) return;
+  sayacLineID = 1;
+  GeriSayimSayaciYukle();
+  kayitYoneticisiSC->VeriYaz(3);
+  setDefaultIndicator(*geriSSStiliBTNTRA, true);
+}
+
+void SCAyarlar::BTN_KucukAyarSlotuBTNDegerleri() {
+  setDefaultIndicator(*kASArkaPVarsayilanBTNTRA, arkaPlanID == 1);
+  setDefaultIndicator(*kASSecenekBTNStiliBTNTRA, secenekBTNStilID == 1);
+  setDefaultIndicator(*kASSecenekMTNRengiBTNTRA, secenekMTNRenkID == 9);
+  setDefaultIndicator(*kASSoruMTNRengiBTNTRA, soruMTNRenkID == 1);
+  setDefaultIndicator(*kASGeriSSStiliBTNTRA, sayacLineID == 1);
+}
+
+void SCAyarlar::BTN_BuyukAyarSlotlariniAc(int slotID) {
+  kucukAyarSlotlari->setActive(false);
+  buyukAyarSlotlari->setActive(true);
+  // Pages opened before stay as they are: each page's own close control hides it.
+  if (slotID >= 0) {
+    if (GameObject* page = buyukAyarSlotlari->child(static_cast<std::size_t>(slotID))) page->setActive(true);
+  }
+  AyarNesneleriniAktifEt();
+  switch (slotID) {
+    case 1:
+      setDefaultIndicator(*ayarVarsayilanBTNTRA, arkaPlanID == 1);
+      break;
+    case 2:
+      BTN_AyarNesnesi_BTN_Goruntule();
+      setDefaultIndicator(*secenekBTNStiliBTNTRA, secenekBTNStilID == 1);
+      break;
+    case 3:
+      IcBuyukAyarMetinRenkAtamasi(3);
+      setDefaultIndicator(*secenekMTNRengiBTNTRA, secenekMTNRenkID == 9);
+      break;
+    case 4:
+      IcBuyukAyarMetinRenkAtamasi(4);
+      setDefaultIndicator(*soruMTNRengiBTNTRA, soruMTNRenkID == 1);
+      break;
+    case 5:
+      setDefaultIndicator(*geriSSStiliBTNTRA, sayacLineID == 1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ys::game

@@ -1,0 +1,114 @@
+// Item shop: every variant but the default of each selection is bought with gold before use. Nothing
+// here checks ownership when a variant is chosen; an entry's lock elements, visible exactly while its
+// item is not owned, cover the choose control and carry the buy control.
+
+#include <cstdint>
+
+#include "game/appearance/ayarlar.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "game/wallet/kaynaklar.h"
+
+namespace ys::game {
+
+namespace {
+
+struct SoldItem {
+  int nesneID;  // group times 100 plus look id
+  std::uint16_t price;
+  bool SCAyarlar::*owned;
+};
+
+// The 28 items for sale, in the order their entries are unlocked at start. The five defaults (101, 201,
+// 309, 401, 501) are not sold: buying one charges nothing.
+constexpr SoldItem kSoldItems[] = {
+    {102, 1000, &SCAyarlar::nesne102}, {103, 2000, &SCAyarlar::nesne103}, {104, 2000, &SCAyarlar::nesne104},
+    {105, 3000, &SCAyarlar::nesne105}, {202, 1000, &SCAyarlar::nesne202}, {203, 1000, &SCAyarlar::nesne203},
+    {204, 1000, &SCAyarlar::nesne204}, {205, 1000, &SCAyarlar::nesne205}, {301, 1000, &SCAyarlar::nesne301},
+    {302, 1000, &SCAyarlar::nesne302}, {303, 1000, &SCAyarlar::nesne303}, {304, 1000, &SCAyarlar::nesne304},
+    {305, 1000, &SCAyarlar::nesne305}, {306, 1000, &SCAyarlar::nesne306}, {307, 1000, &SCAyarlar::nesne307},
+    {308, 1000, &SCAyarlar::nesne308}, {402, 1000, &SCAyarlar::nesne402}, {403, 1000, &SCAyarlar::nesne403},
+    {404, 1000, &SCAyarlar::nesne404}, {405, 1000, &SCAyarlar::nesne405}, {406, 1000, &SCAyarlar::nesne406},
+    {407, 1000, &SCAyarlar::nesne407}, {408, 1000, &SCAyarlar::nesne408}, {409, 1000, &SCAyarlar::nesne409},
+    {502, 2000, &SCAyarlar::nesne502}, {503, 3000, &SCAyarlar::nesne503}, {504, 4000, &SCAyarlar::nesne504},
+    {505, 5000, &SCAyarlar::nesne505},
+};
+
+const SoldItem* soldItem(int nesneID) {
+  for (const SoldItem& item : kSoldItems)
+    if (item.nesneID == nesneID) return &item;
+  return nullptr;
+}
+
+void hideChildren(GameObject& list, int entry, std::initializer_list<std::size_t> lockElements) {
+  GameObject* item = list.child(static_cast<std::size_t>(entry));
+  for (std::size_t n : lockElements) item->child(n)->setActive(false);
+}
+
+}  // namespace
+
+void SCAyarlar::BTN_NesneSatinAl(int nesneID) {
+  // Ownership is not read: the buy control of an owned item is hidden with its lock elements.
+  if (const SoldItem* item = soldItem(nesneID)) {
+    if (kaynaklarSC->AltinPROP() >= item->price) {
+      kaynaklarSC->NesneSatinAl(item->price);
+      unlockEntryOf(nesneID);
+      this->*(item->owned) = true;
+    } else {
+      kaynaklarSC->YetersizKaynak(item->price);
+    }
+  }
+  // Written after every attempt, whatever it came to.
+  kayitYoneticisiSC->VeriYaz(6);
+  kayitYoneticisiSC->VeriYaz(1);
+}
+
+void SCAyarlar::AyarNesneleriniAktifEt() {
+  for (const SoldItem& item : kSoldItems)
+    if (this->*(item.owned)) unlockEntryOf(item.nesneID);
+}
+
+void SCAyarlar::ArkaPlanNesneAktifEt(int actvID) {
+  hideChildren(*arkaplanNesneleri, actvID, {4});
+}
+
+void SCAyarlar::SecenekBTNStilNesneAktifEt(int actvID) {
+  hideChildren(*secenekBTNStilNesneleri, actvID, {3, 4});
+}
+
+void SCAyarlar::SecenekMTNRenkNesneAktifEt(int actvID) {
+  hideChildren(*secenekMTNRenkNesneleri, actvID, {3, 4});
+}
+
+void SCAyarlar::SoruMTNRenkNesneAktifEt(int actvID) {
+  hideChildren(*soruMTNRenkNesneleri, actvID, {3, 4});
+}
+
+void SCAyarlar::GeriSSNesneAktifEt(int actvID) {
+  hideChildren(*geriSSNesneleri, actvID, {4});
+}
+
+void SCAyarlar::unlockEntryOf(int nesneID) {
+  // An item list holds the entry of look id k at child k - 1.
+  const int entry = nesneID % 100 - 1;
+  switch (nesneID / 100) {
+    case 1:
+      ArkaPlanNesneAktifEt(entry);
+      break;
+    case 2:
+      SecenekBTNStilNesneAktifEt(entry);
+      break;
+    case 3:
+      SecenekMTNRenkNesneAktifEt(entry);
+      break;
+    case 4:
+      SoruMTNRenkNesneAktifEt(entry);
+      break;
+    case 5:
+      GeriSSNesneAktifEt(entry);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace ys::game

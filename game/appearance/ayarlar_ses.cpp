@@ -1,0 +1,34 @@
+// Sound: one switch for all sound, the engine's global audio pause, and the pick of the quiz music.
+
+#include "game/appearance/ayarlar.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "platform/engine/engine.h"
+
+namespace ys::game {
+
+void SCAyarlar::SesAyarlari() {
+  if (sesAK) {
+    engine().setAudioPaused(false);
+    sesPasBTN->setActive(false);
+    sesAktBTN->setActive(true);
+  } else {
+    engine().setAudioPaused(true);
+    sesAktBTN->setActive(false);
+    sesPasBTN->setActive(true);
+  }
+  kayitYoneticisiSC->VeriYaz(5);
+  engine().logLine(sesAK ? "True" : "False");
+}
+
+void SCAyarlar::BTN_SesDegerDegistirici(bool sesDeg) {
+  sesAK = sesDeg;
+  SesAyarlari();
+}
+
+void SCAyarlar::YarismaEkraniMuzikDegeri() {
+  // Shown once per start; the music object then plays whenever the quiz screen is up.
+  const int pick = engine().random().range(0, 2);
+  yarismaMuzikDegeriTRA->child(static_cast<std::size_t>(pick))->setActive(true);
+}
+
+}  // namespace ys::game
