@@ -1,6 +1,6 @@
 #include "command_support.h"
 
-#include <regex>
+#include "script_regex.h"
 
 namespace ys {
 
@@ -35,11 +35,7 @@ std::optional<std::string> checkChoice(const std::string& text, std::initializer
 }
 
 std::optional<std::string> checkRegex(const std::string& pattern) {
-  try {
-    std::regex re(pattern, std::regex::ECMAScript);
-  } catch (const std::regex_error& e) {
-    return "bad regular expression " + quoted(pattern) + ": " + e.what();
-  }
+  if (auto error = regexError(pattern)) return "bad regular expression " + quoted(pattern) + ": " + *error;
   return std::nullopt;
 }
 

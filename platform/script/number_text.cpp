@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <locale>
 #include <sstream>
 
@@ -58,11 +59,11 @@ std::optional<double> parseNumber(std::string_view text) {
 std::string formatShort(double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6f", value);
-  std::string s = buf;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
+  std::size_t n = std::strlen(buf);
+  while (n > 0 && buf[n - 1] == '0') --n;
+  if (n > 0 && buf[n - 1] == '.') --n;
+  const std::string_view shown(buf, n);
+  return shown == "-0" ? std::string("0") : std::string(shown);
 }
 
 }  // namespace ys

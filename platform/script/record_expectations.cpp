@@ -1,9 +1,9 @@
 #include <filesystem>
-#include <regex>
 
 #include "builtin_commands.h"
 #include "command_support.h"
 #include "number_text.h"
+#include "script_regex.h"
 
 namespace ys {
 
@@ -45,10 +45,8 @@ void addRecordExpectations(ScriptDriver& driver) {
                                       return checkCount(a[1]);
                                     },
                                     [&driver](const ScriptArgs& a) {
-                                      const std::regex re(a[0], std::regex::ECMAScript);
-                                      std::size_t n = 0;
-                                      for (const std::string& line : driver.engine().log().lines())
-                                        n += std::regex_search(line, re) ? 1 : 0;
+                                      const std::size_t n =
+                                          countRegexMatches(a[0], driver.engine().log().lines());
                                       return compareCount(n, a[1], "match");
                                     }});
   driver.addCommand("expect-file", {2, 2,

@@ -1,10 +1,10 @@
 #include <cmath>
-#include <regex>
 
 #include "builtin_commands.h"
 #include "command_support.h"
 #include "number_text.h"
 #include "platform/engine/rich_text.h"
+#include "script_regex.h"
 
 namespace ys {
 
@@ -41,7 +41,7 @@ StepResult expectOnText(const GameObject& o, const std::string& prop, const std:
   if (t == nullptr) return StepResult::failed("'" + o.path() + "' has no Text");
   if (prop == "text") return compare("the text", quoted(t->text), quoted(value));
   if (prop == "plain") return compare("the plain text", quoted(plainText(t->text)), quoted(value));
-  if (std::regex_search(t->text, std::regex(value, std::regex::ECMAScript))) return StepResult::held();
+  if (regexFinds(value, t->text)) return StepResult::held();
   return StepResult::failed("the text is " + quoted(t->text));
 }
 
