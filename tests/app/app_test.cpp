@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app_folders.h"
+#include "app/app_options.h"
+#include "app/run_game.h"
+
+namespace ys {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::variant<AppOptions, int> parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "yedisoru");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return parseAppOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppOptions, ReadsEveryOptionAndALaterOneWins) {
+  const auto parsed =
+      parse({"--headless", "--data-dir", "/d",       "--assets",    "/a",    "--seed",   "1", "--seed",
+             "7",          "--locale",   "en_US",    "--log",       "l.txt", "--script", "-", "--ads-accept",
+             "ids.txt",    "--window",   "720x1280", "--fullscreen"});
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+  const AppOptions& o = std::get<AppOptions>(parsed);
+  EXPECT_TRUE(o.headless);
+  EXPECT_FALSE(o.offscreen);
+  EXPECT_EQ(o.dataDir, "/d");
+  EXPECT_EQ(o.assetsDir, "/a");
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.locale, "en_US");
+  EXPECT_EQ(o.logFile, "l.txt");
+  EXPECT_EQ(o.script, "-");
+  EXPECT_EQ(o.adsAcceptFile, "ids.txt");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_TRUE(o.fullscreen);
+
+  const auto plain = std::get<AppOptions>(parse({}));
+  EXPECT_FALSE(plain.seed.has_value()) << "no seed: a new game every launch";
+  EXPECT_EQ(plain.windowWidth, 0);
+}
+
+TEST(AppOptions, AMistakeExitsTwoAndHelpExitsZero) {
+  const std::vector<std::vector<std::string>> mistakes = {
+      {"--headless", "--offscreen"},
+      {"--window", "720"},
+      {"--window", "0x1280"},
+      {"--window", "720x"},
+      {"--window", "720x1280x3"},
+      {"--seed", "abc"},
+      {"--bogus"},
+      {"--script"},
+  };
+  for (const auto& args : mistakes) {
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const auto parsed = parse(args);
+    ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<int>(parsed)) << args[0];
+    EXPECT_EQ(std::get<int>(parsed), 2) << args[0];
+  }
+  ::testing::internal::CaptureStdout();
+  const auto help = parse({"--help"});
+  EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::HasSubstr("--headless"));
+  EXPECT_EQ(std::get<int>(help), 0);
+}
+
+// Sets environment variables for one test and puts the old values back.
+class EnvironmentTest : public ::testing::Test {
+ protected:
+  void set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(EnvironmentTest, DefaultDataFolderIsWhereSdlWouldPutIt) {
+  set("XDG_DATA_HOME", "/x/data/");
+  set("HOME", "/h");
+  EXPECT_EQ(defaultDataFolder(), "/x/data/YediSoru/YediSoru");
+  set("XDG_DATA_HOME", "");
+  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/YediSoru/YediSoru");
+  set("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/YediSoru/YediSoru");
+  set("HOME", nullptr);
+  EXPECT_EQ(defaultDataFolder(), std::nullopt);
+}
+
+TEST(AppFolders, TrailingSlashesAndMakingFolders) {
+  EXPECT_EQ(withoutTrailingSlash("/a/b//"), "/a/b");
+  EXPECT_EQ(withoutTrailingSlash("/"), "/");
+  const fs::path root = fs::temp_directory_path() / ("ys_app_test_" + std::to_string(::getpid()));
+  EXPECT_EQ(ensureFolder((root / "a" / "b").string()), std::nullopt);
+  EXPECT_TRUE(fs::is_directory(root / "a" / "b"));
+  std::ofstream(root / "file") << "x";
+  EXPECT_NE(ensureFolder((root / "file" / "c").string()), std::nullopt);
+  fs::remove_all(root);
+  EXPECT_EQ(packagedAssetsFolder(), std::string(YEDISORU_SOURCE_DIR) + "/assets")
+      << "not installed: the source tree's assets";
+}
+
+class RunGameTest : public EnvironmentTest {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("ys_run_game_" + std::to_string(::getpid()));
+    fs::create_directories(root / "assets");
+    std::ofstream(root / "assets" / "scene.json") << R"({"objects": [{"name": "Canvas", "image": {}}]})";
+    std::ofstream(root / "ok.scn") << "frames 1\nexpect /Canvas active true\n";
+    std::ofstream(root / "fails.scn") << "expect /Canvas active false\n";
+  }
+  void TearDown() override {
+    fs::remove_all(root);
+    EnvironmentTest::TearDown();
+  }
+
+  // Runs the game with `extra` after headless, the test's assets and data folder; exit code and stderr.
+  std::pair<int, std::string> runWith(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--assets", (root / "assets").string(), "--data-dir",
+                                     (root / "data" / "sub/").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto parsed = parse(args);
+    ::testing::internal::CaptureStderr();
+    const int code = runGame(std::get<AppOptions>(parsed));
+    return {code, ::testing::internal::GetCapturedStderr()};
+  }
+
+  fs::path root;
+};
+
+TEST_F(RunGameTest, PlaysTheScriptAndExitsWithItsCode) {
+  EXPECT_EQ(runWith({"--script", (root / "ok.scn").string()}).first, 0);
+  EXPECT_TRUE(fs::is_directory(root / "data" / "sub")) << "the data folder is made";
+  const auto [code, err] = runWith({"--script", (root / "fails.scn").string()});
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(err, ::testing::HasSubstr("line 1: expect /Canvas active false: active is true"));
+}
+
+TEST_F(RunGameTest, WhatCannotBeSetUpExitsTwoWithOneMessage) {
+  fs::create_directories(root / "broken");
+  std::ofstream(root / "broken" / "scene.json") << R"({"objects": [{"name": "Canvas", "widget": {}}]})";
+  const std::string ok = (root / "ok.scn").string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--assets", (root / "yok").string(), "--script", ok}, "yedisoru: no scene at '"},
+      {{"--assets", (root / "broken").string(), "--script", ok},
+       "scene.json: object '/Canvas': key 'widget': unknown key"},
+      {{"--locale", "xx_YY", "--script", ok}, "yedisoru: unknown locale 'xx_YY'"},
+      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok}, "yedisoru: --ads-accept: '"},
+      {{"--log", (root / "yok" / "log.txt").string(), "--script", ok}, "yedisoru: --log: '"},
+      {{"--data-dir", (root / "ok.scn" / "data").string(), "--script", ok}, "cannot be made"},
+      {{"--script", (root / "yok.scn").string()}, "yok.scn: the script cannot be read"},
+  };
+  for (const Case& c : cases) {
+    const auto [code, err] = runWith(c.args);
+    EXPECT_EQ(code, 2) << c.message;
+    EXPECT_THAT(err, ::testing::HasSubstr(c.message));
+  }
+}
+
+TEST_F(RunGameTest, WithoutADataDirTheDefaultFolderIsMade) {
+  set("XDG_DATA_HOME", (root / "xdg").string().c_str());
+  const auto parsed =
+      parse({"--headless", "--assets", (root / "assets").string(), "--script", (root / "ok.scn").string()});
+  EXPECT_EQ(runGame(std::get<AppOptions>(parsed)), 0);
+  EXPECT_TRUE(fs::is_directory(root / "xdg" / "YediSoru" / "YediSoru"));
+}
+
+}  // namespace
+}  // namespace ys
