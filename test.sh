@@ -16,8 +16,13 @@ chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target fuzzers
-./scripts/run-fuzzers.sh build/fuzz 20
+# The fuzz targets join the `fuzzers` target as their libraries add them; until one does, skip.
+if cmake --build --preset fuzz --target help | grep -q '^fuzzers:'; then
+  cmake --build --preset fuzz -j "$jobs" --target fuzzers
+  ./scripts/run-fuzzers.sh build/fuzz 20
+else
+  echo "no fuzz targets yet: fuzzing skipped"
+fi
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
