@@ -269,7 +269,7 @@ class Parser {
       }
       if (isClassRecord(*type)) {
         if (expect != Expect::Anything && expect != Expect::ClassObject) return refuse();
-        // The child is added after its parent's value slot, so both indices stay valid.
+        // Adding the child may move every object, so the parent is found again by its index.
         const auto childId = readClassRecord(*type, at);
         if (childId != 0) stream_.objects[objectIndex].values.emplace_back(ObjectRef{childId, false});
         return;
