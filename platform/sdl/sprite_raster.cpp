@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include "svg_bands.h"
+
 namespace ys::sdl {
 
 namespace {
+
+constexpr long kBandedSprite = 1080L * 1920 / 4;
 
 Uint32 pixelAt(const SDL_Surface* argb, int x, int y) {
   return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x];
@@ -36,6 +40,9 @@ SurfacePtr withoutRoundingEdge(SurfacePtr argb) {
 }
 
 SurfacePtr rasterise(const std::string& file, int w, int h) {
+  // A large sprite is cut into bands rasterised side by side.
+  if (static_cast<long>(w) * h >= kBandedSprite)
+    if (SurfacePtr banded = rasteriseSvgInBands(file, w, h)) return banded;
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (rw == nullptr) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The SDL front end's process figures beside its floor (sdl_floor.cpp, a program that only opens a
+# window and presents an empty frame):
+#   1. process start to the first frame drawn offscreen, and the peak resident memory of that run;
+#   2. processor time while a window shows a screen on which nothing changes (under xvfb-run).
+# Usage: bench/floor/measure-sdl.sh [BUILD_DIR]   (default build/release, with app/yedisoru built)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build/release}
+game=$build/app/yedisoru
+[ -x "$game" ] || { echo "no $game: build it first" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+floor=$work/sdl_floor
+# shellcheck disable=SC2046
+c++ -O2 -std=c++20 bench/floor/sdl_floor.cpp $(pkg-config --cflags --libs sdl2 SDL2_image) -o "$floor"
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+runs=${RUNS:-15}
+seconds=${SECONDS_IDLE:-10}
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# Milliseconds from exec to exit and peak RSS in KiB of one run of the command, as "MS KIB".
+run_once() {
+  local t0 t1
+  t0=$(date +%s%N)
+  /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1
+  t1=$(date +%s%N)
+  echo "$(((t1 - t0) / 1000000)) $(tail -n 1 "$work/rss")"
+}
+
+# "MEDIAN_MS MEDIAN_KIB" over $runs runs.
+measure_start() {
+  local i
+  for ((i = 0; i < runs; i++)); do run_once "$@"; done >"$work/runs"
+  echo "$(cut -d' ' -f1 "$work/runs" | median) $(cut -d' ' -f2 "$work/runs" | median)"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+echo "== start to first frame, offscreen (median of $runs runs)"
+# The game's first frame is drawn by the scenario's one line, which also saves it; the floor saves
+# its empty frame the same way, so both include writing a 1080 x 1920 PNG.
+printf 'screenshot %s\n' "$work/first.png" >"$work/first.scn"
+read -r g_ms g_kib < <(measure_start "$game" --offscreen --data-dir "$work/game-data" --script "$work/first.scn")
+read -r f_ms f_kib < <(measure_start "$floor" --offscreen --png "$work/floor.png")
+read -r h_ms h_kib < <(measure_start "$game" --headless --data-dir "$work/game-data" --script /dev/null)
+printf '%-44s %8s %8s\n' "" "ms" "MiB"
+printf '%-44s %8d %8.1f\n' "yedisoru --offscreen, first frame saved" "$g_ms" "$(ratio "$g_kib" 1024)"
+printf '%-44s %8d %8.1f\n' "floor: empty frame saved" "$f_ms" "$(ratio "$f_kib" 1024)"
+printf '%-44s %8d %8.1f\n' "(yedisoru --headless, scene loaded, no frame)" "$h_ms" "$(ratio "$h_kib" 1024)"
+printf '%-44s %8s %8s\n' "ratio game / floor" "$(ratio "$g_ms" "$f_ms")" "$(ratio "$g_kib" "$f_kib")"
+
+# Processor time of a process over $seconds seconds, in percent of one core.
+cpu_percent() {
+  local pid=$1 before after hz
+  hz=$(getconf CLK_TCK)
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep "$seconds"
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  awk -v d="$((after - before))" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * d / hz / s}'
+}
+
+idle_in_window() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 4  # start-up, the first frames, sharp sprites replacing coarse ones
+  cpu_percent "$pid"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+echo "== processor time on a still screen in a window (xvfb-run, ${seconds} s)"
+export -f idle_in_window cpu_percent
+export seconds
+# shellcheck disable=SC2016
+read -r g_cpu f_cpu < <(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+  g=$(idle_in_window "$0" --data-dir "$1/game-data")
+  f=$(idle_in_window "$2")
+  echo "$g $f"' "$game" "$work" "$floor")
+printf '%-44s %7s%%\n' "yedisoru, menu screen" "$g_cpu"
+printf '%-44s %7s%%\n' "floor: empty frame presented at 60 Hz" "$f_cpu"
+printf '%-44s %8s\n' "ratio game / floor" "$(ratio "$g_cpu" "$f_cpu")"
