@@ -2,38 +2,164 @@
 
 #include "game/appearance/ayarlar.h"
 #include "game/categories/kategori_islemleri.h"
+#include "game/save/kept_aside.h"
+#include "game/save/record_values.h"
+#include "game/save/save_file.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
+#include "platform/engine/engine.h"
 
 namespace ys::game {
+
+namespace {
+
+// A failed write leaves the old file whole (the replace is atomic) and the controller keeps its new
+// value, so the game goes on and the next write of the record carries it.
+template <class Record, class Controller>
+void writeRecordOf(Engine& engine, std::uint8_t kayitID, const std::string& path,
+                   const Controller& controller) {
+  Record record;
+  fillRecord(record, controller);
+  if (const auto status = writeRecordFile(path, record); !status)
+    engine.logLine("save id " + std::to_string(kayitID) + " not written: " + status.error().message);
+}
+
+// Only a regular file is opened: a folder at the path would fail later, a pipe would block the start.
+template <class Record>
+nrbf::Result<Record> readSaveFile(const std::string& path) {
+  if (!files::fileExists(path)) return nrbf::Error{"'" + path + "' is not a file"};
+  return readRecordFile<Record>(path);
+}
+
+void keepUnreadableFileAside(Engine& engine, const std::string& path, const std::string& problem) {
+  const auto kept = keepAside(path);
+  if (kept) {
+    engine.logLine("save file '" + path + "' cannot be read, kept aside as '" + kept.value() +
+                   "', first-launch values used: " + problem);
+  } else {
+    // Whatever stops the rename in this folder also stops the atomic replace, so the file survives.
+    engine.logLine("save file '" + path + "' cannot be read nor kept aside, first-launch values used: " +
+                   problem + "; " + kept.error().message);
+  }
+}
+
+template <class Record, class Controller>
+bool readRecordInto(Engine& engine, const std::string& path, Controller& controller) {
+  const auto record = readSaveFile<Record>(path);
+  if (!record) {
+    keepUnreadableFileAside(engine, path, record.error().message);
+    return false;
+  }
+  copyRecord(record.value(), controller);
+  return true;
+}
+
+}  // namespace
 
 void SCKayitYoneticisi::start() {
   kaynaklar = getComponent<SCKaynaklar>();
   kategoriler = getComponent<SCKategoriIslemleri>();
   ayarlar = getComponent<SCAyarlar>();
-  // Every launch is a first launch until the save files are read: the defaults of each record.
+  BaslangicVeriYukleyicisisi();
+}
+
+void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
+  switch (kayitID) {
+    case 1:
+      VeriYaz(kayitID, kaynakVerisiKayitYolu);
+      break;
+    case 2:
+      VeriYaz(kayitID, kategoriBaslatmaSayisiKayitYolu);
+      break;
+    case 3:
+      VeriYaz(kayitID, arayuzVerisiKayitYolu);
+      break;
+    case 4:
+      VeriYaz(kayitID, kategoriStatusuKayitYolu);
+      break;
+    case 5:
+      VeriYaz(kayitID, sesVerisiKayitYolu);
+      break;
+    case 6:
+      VeriYaz(kayitID, ayarNesneleriVerisiKayitYolu);
+      break;
+    default:
+      break;  // no record has that id
+  }
+}
+
+void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu) {
+  const std::string path = pathOf(dosyaYolu);
+  switch (kayitID) {
+    case 1:
+      writeRecordOf<KaynakKYon>(engine(), kayitID, path, *kaynaklar);
+      break;
+    case 2:
+      writeRecordOf<KategoriBSayisiKYon>(engine(), kayitID, path, *kategoriler);
+      break;
+    case 3:
+      writeRecordOf<ArayuzAyarlariKYon>(engine(), kayitID, path, *ayarlar);
+      break;
+    case 4:
+      writeRecordOf<KategoriStatuKYon>(engine(), kayitID, path, *kategoriler);
+      break;
+    case 5:
+      writeRecordOf<SesKYon>(engine(), kayitID, path, *ayarlar);
+      break;
+    case 6:
+      writeRecordOf<AyarNesneleriKYon>(engine(), kayitID, path, *ayarlar);
+      break;
+    default:
+      break;
+  }
+}
+
+bool SCKayitYoneticisi::VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu) {
+  const std::string path = pathOf(dosyaYolu);
+  switch (kayitID) {
+    case 1:
+      return readRecordInto<KaynakKYon>(engine(), path, *kaynaklar);
+    case 2:
+      return readRecordInto<KategoriBSayisiKYon>(engine(), path, *kategoriler);
+    case 3:
+      return readRecordInto<ArayuzAyarlariKYon>(engine(), path, *ayarlar);
+    case 4:
+      return readRecordInto<KategoriStatuKYon>(engine(), path, *kategoriler);
+    case 5:
+      return readRecordInto<SesKYon>(engine(), path, *ayarlar);
+    case 6:
+      return readRecordInto<AyarNesneleriKYon>(engine(), path, *ayarlar);
+    default:
+      return false;
+  }
+}
+
+void SCKayitYoneticisi::BaslangicVeriYukleyicisisi() {
   KaynakVerileriniYukle();
   KategoriBaslamaSayilariniYukle();
   ArayuzAyarlariniYukle();
   KategoriStatuleriniYukle();
-}
-
-void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
-  (void)kayitID;  // nothing is written yet
+  SesAyarlariniYukle();
+  ArayuzNesneleriniYukle();
 }
 
 void SCKayitYoneticisi::KaynakVerileriniYukle() {
-  kaynaklar->AltinPROP(0);
-  kaynaklar->ElmasPROP(0);
+  if (!loadedFromFile(1, kaynakVerisiKayitYolu)) {
+    kaynaklar->AltinPROP(0);
+    kaynaklar->ElmasPROP(0);
+  }
   kaynaklar->AltinAta();
   kaynaklar->ElmasAta();
 }
 
 void SCKayitYoneticisi::KategoriBaslamaSayilariniYukle() {
-  kategoriler->KaristiripBaslatmaSayisi(0);
-  kategoriler->GenelKulturBaslatmaSayisi(0);
-  kategoriler->PopulerKulturBaslatmaSayisi(0);
-  kategoriler->BilimBaslatmaSayisi(0);
-  kategoriler->SanatBaslatmaSayisi(0);
+  if (!loadedFromFile(2, kategoriBaslatmaSayisiKayitYolu)) {
+    kategoriler->KaristiripBaslatmaSayisi(0);
+    kategoriler->GenelKulturBaslatmaSayisi(0);
+    kategoriler->PopulerKulturBaslatmaSayisi(0);
+    kategoriler->BilimBaslatmaSayisi(0);
+    kategoriler->SanatBaslatmaSayisi(0);
+  }
   kategoriler->KaristirVeBaslatMetinYazdir();
   kategoriler->GenelKulturMetinYazdir();
   kategoriler->PopulerKulturStatusu();
@@ -42,27 +168,67 @@ void SCKayitYoneticisi::KategoriBaslamaSayilariniYukle() {
 }
 
 void SCKayitYoneticisi::ArayuzAyarlariniYukle() {
-  // Only the values for now: the contest skins its option bars with secenekBTNStilID at every reset,
-  // and id 0 names no sprite. The routines that apply the looks come with the appearance work.
-  ayarlar->arkaPlanID = 1;
-  ayarlar->secenekBTNStilID = 1;
-  ayarlar->secenekMTNRenkID = 9;
-  ayarlar->soruMTNRenkID = 1;
-  ayarlar->sayacLineID = 1;
+  if (!loadedFromFile(3, arayuzVerisiKayitYolu)) {
+    ayarlar->arkaPlanID = 1;
+    ayarlar->secenekBTNStilID = 1;
+    ayarlar->secenekMTNRenkID = 9;
+    ayarlar->soruMTNRenkID = 1;
+    ayarlar->sayacLineID = 1;
+  }
+  // The two text colours are applied later, from the preloader's start button. The style is applied
+  // through its selector, which writes this record back: every start rewrites it.
+  ayarlar->ArkaPlanYukle();
+  ayarlar->SecenekBTNStilYukle();
+  ayarlar->GeriSayimSayaciYukle();
 }
 
 void SCKayitYoneticisi::KategoriStatuleriniYukle() {
-  kategoriler->kategoriPopulerKultur = false;
-  kategoriler->kategoriBilim = false;
-  kategoriler->kategoriSanat = false;
+  if (!loadedFromFile(4, kategoriStatusuKayitYolu)) {
+    kategoriler->kategoriPopulerKultur = false;
+    kategoriler->kategoriBilim = false;
+    kategoriler->kategoriSanat = false;
+  }
   kategoriler->PopulerKulturStatusu();
   kategoriler->BilimStatusu();
   kategoriler->SanatStatusu();
 }
 
+void SCKayitYoneticisi::SesAyarlariniYukle() {
+  if (!loadedFromFile(5, sesVerisiKayitYolu)) {
+    ayarlar->sesAK = true;
+    ayarlar->muzikAK = true;
+  }
+  ayarlar->SesAyarlari();  // also writes this record back, at every start
+}
+
+void SCKayitYoneticisi::ArayuzNesneleriniYukle() {
+  if (!loadedFromFile(6, ayarNesneleriVerisiKayitYolu)) {
+    // One item of each group is owned from the start: the default look, which is also the selected one.
+    AyarNesneleriKYon ilkNesneler;
+    ilkNesneler.nesne101KY = true;
+    ilkNesneler.nesne201KY = true;
+    ilkNesneler.nesne309KY = true;
+    ilkNesneler.nesne401KY = true;
+    ilkNesneler.nesne501KY = true;
+    copyRecord(ilkNesneler, *ayarlar);
+  }
+  ayarlar->AyarNesneleriniAktifEt();
+}
+
+std::string SCKayitYoneticisi::pathOf(const std::string& dosyaYolu) const {
+  return recordFilePath(engine().dataFolder(), dosyaYolu.c_str());
+}
+
+bool SCKayitYoneticisi::loadedFromFile(std::uint8_t kayitID, const std::string& dosyaYolu) {
+  // Anything at the path counts as there: a folder or a broken link in its place is a damaged save,
+  // kept aside like a broken file, so the record's later writes can land.
+  return somethingAt(pathOf(dosyaYolu)) && VeriOku(kayitID, dosyaYolu);
+}
+
 // ---- Scene fields ---------------------------------------------------------------------------------
 
 void registerSCKayitYoneticisi(ComponentRegistry& registry) {
+  // No scene fields and no handlers: its companions are found on its own object.
   ComponentType<SCKayitYoneticisi>(registry, "SCKayitYoneticisi");
 }
 

@@ -12,10 +12,11 @@ class SCAyarlar;
 class SCKategoriIslemleri;
 class SCKaynaklar;
 
-/// The save manager. For now it only puts the first-launch values into the wallet, the category
-/// controller and the appearance controller and has them shown; the six save files come with the
-/// save work, which fills in VeriYaz and the loading. The controllers already call VeriYaz at every
-/// change of a stored value, so that work touches nothing outside this component.
+/// The save manager: when the scene starts it loads the six save records, or the first-launch values
+/// where a file is missing, into the wallet, the category controller and the appearance controller, and
+/// has each show what it got; from then on it writes a record whole, at once, whenever a controller
+/// changes one of its values. A file that cannot be read is kept aside and its record starts afresh; a
+/// write that fails is logged, and the next write of that record tries again.
 class SCKayitYoneticisi : public Component {
  private:
   std::string kaynakVerisiKayitYolu = "/G7O05T51.zeq";
@@ -29,16 +30,32 @@ class SCKayitYoneticisi : public Component {
   SCAyarlar* ayarlar = nullptr;
 
  public:
+  /// Finds its three companions and loads every record. The appearance controller must have started
+  /// first: the routines that show the looks and the sound write through its own reference to this.
   void start() override;
 
-  /// Writes the record of save id kayitID (1 to 6) to its file; any other id is ignored.
+  /// Writes the record of save id kayitID (1 to 6) to its file at once; any other id is ignored.
   void VeriYaz(std::uint8_t kayitID);
 
  private:
+  /// Fills a fresh record of kayitID from the controllers and replaces the file dosyaYolu with it.
+  void VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu);
+  /// Copies the record of kayitID in the file dosyaYolu into the controllers. False when the file
+  /// cannot be read: it is then kept aside, and the controllers are left as they were.
+  bool VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu);
+  /// The six loaders in the order of their save ids, each to its end before the next.
+  void BaslangicVeriYukleyicisisi();
   void KaynakVerileriniYukle();
   void KategoriBaslamaSayilariniYukle();
   void ArayuzAyarlariniYukle();
   void KategoriStatuleriniYukle();
+  void SesAyarlariniYukle();
+  void ArayuzNesneleriniYukle();
+
+  /// The path of a save file: the data folder followed directly by the file name.
+  std::string pathOf(const std::string& dosyaYolu) const;
+  /// Whether a loader got its stored record: something lies at the path and reads as that record.
+  bool loadedFromFile(std::uint8_t kayitID, const std::string& dosyaYolu);
 };
 
 void registerSCKayitYoneticisi(ComponentRegistry& registry);
