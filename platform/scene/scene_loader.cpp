@@ -44,7 +44,7 @@ class Loader {
     std::set<std::string> rootNames;
     Rect screen{0, 0, 1080, 1920};
     for (const json& o : *objects) {
-      const std::string name = nameOf(o, "");
+      const std::string name = nameOf(o, "", "objects");
       if (!rootNames.insert(name).second) fail("/" + name, "name", "two siblings have this name");
       auto root = std::make_unique<GameObject>(name);
       build(*root, o, screen);
@@ -65,8 +65,9 @@ class Loader {
     throw SceneError{msg + what};
   }
 
-  std::string nameOf(const json& o, const std::string& parentPath) const {
-    if (!o.is_object()) fail(parentPath, "children", "an object must be a JSON object");
+  // `listKey` is the list that holds the object: "objects" for a root, "children" below.
+  std::string nameOf(const json& o, const std::string& parentPath, const char* listKey) const {
+    if (!o.is_object()) fail(parentPath, listKey, "an object must be a JSON object");
     if (!o.contains("name") || !o["name"].is_string()) fail(parentPath, "name", "an object needs a name");
     const std::string name = o["name"].get<std::string>();
     if (name.empty() || name.find('/') != std::string::npos || name.front() == '#')
@@ -133,7 +134,7 @@ class Loader {
       if (!kids.is_array()) fail(where, "children", "must be an array");
       std::set<std::string> names;
       for (const json& k : kids) {
-        const std::string name = nameOf(k, where);
+        const std::string name = nameOf(k, where, "children");
         if (!names.insert(name).second) fail(where + "/" + name, "name", "two siblings have this name");
         build(obj.addChild(name), k, r);
       }

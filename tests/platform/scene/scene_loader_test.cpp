@@ -35,6 +35,12 @@ struct Controller : Component {
 
 struct Helper : Component {};
 
+EngineConfig withAssets(const fs::path& assets) {
+  EngineConfig config;
+  config.assetsDir = assets.string();
+  return config;
+}
+
 ComponentRegistry makeRegistry() {
   ComponentRegistry r;
   ComponentType<Controller>(r, "Controller")
@@ -84,7 +90,7 @@ class SceneLoaderTest : public ::testing::Test {
     fs::create_directories(assets / "Muzik");
     std::ofstream(assets / "Ikon" / "Yildiz.svg") << "<svg/>";
     std::ofstream(assets / "Muzik" / "Test.ogg") << "";
-    engine = std::make_unique<Engine>(EngineConfig{assets.string(), "", 0, "."});
+    engine = std::make_unique<Engine>(withAssets(assets));
     engine->log().setEcho(false);
   }
   void TearDown() override { fs::remove_all(assets); }
@@ -239,9 +245,15 @@ TEST_F(SceneLoaderTest, RefusesABadSceneNamingTheObjectAndTheKeyAndLoadsNothing)
       {"missing music", R"({"objects": [{"name": "A", "music": {"clip": "Muzik/Yok"}}]})",
        "object '/A': key 'music.clip': no music at resource path 'Muzik/Yok'"},
       {"no objects", R"({"objekts": []})", "key 'objekts': unknown key"},
+      {"a root that is not an object", R"({"objects": [3]})",
+       "key 'objects': an object must be a JSON object"},
+      {"a child that is not an object", R"({"objects": [{"name": "A", "children": ["B"]}]})",
+       "object '/A': key 'children': an object must be a JSON object"},
+      {"an object without a name", R"({"objects": [{"name": "A", "children": [{"active": true}]}]})",
+       "object '/A': key 'name': an object needs a name"},
   };
   for (const BadScene& c : cases) {
-    Engine fresh(EngineConfig{assets.string(), "", 0, "."});
+    Engine fresh(withAssets(assets));
     const auto error = loadScene(fresh, registry, c.json, "scene.json");
     ASSERT_TRUE(error.has_value()) << c.name;
     EXPECT_EQ(*error, std::string("scene.json: ") + c.message) << c.name;
