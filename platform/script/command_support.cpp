@@ -39,6 +39,23 @@ std::optional<std::string> checkRegex(const std::string& pattern) {
   return std::nullopt;
 }
 
+// Built by appending: g++ 12 warns falsely (-Wrestrict) about "'" + std::string&&.
+std::string singleQuoted(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
+
+std::string lacks(const GameObject& o, const char* widget) {
+  std::string out = singleQuoted(o.path());
+  out += " has no ";
+  out += widget;
+  return out;
+}
+
 std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (const char c : text) {

@@ -23,6 +23,12 @@ std::optional<std::string> checkChoice(const std::string& text, std::initializer
 /// A check that `pattern` is an ECMAScript regular expression.
 std::optional<std::string> checkRegex(const std::string& pattern);
 
+/// `text` in single quotes, as messages name paths: 'path'.
+std::string singleQuoted(const std::string& text);
+
+/// "'/path' has no <widget>".
+std::string lacks(const GameObject& o, const char* widget);
+
 /// `text` in double quotes, as a script would write it.
 std::string quoted(const std::string& text);
 

@@ -38,7 +38,7 @@ StepResult compare(const std::string& what, const std::string& found, const std:
 
 StepResult expectOnText(const GameObject& o, const std::string& prop, const std::string& value) {
   const Text* t = o.text();
-  if (t == nullptr) return StepResult::failed("'" + o.path() + "' has no Text");
+  if (t == nullptr) return StepResult::failed(lacks(o, "Text"));
   if (prop == "text") return compare("the text", quoted(t->text), quoted(value));
   if (prop == "plain") return compare("the plain text", quoted(plainText(t->text)), quoted(value));
   if (regexFinds(value, t->text)) return StepResult::held();
@@ -47,7 +47,7 @@ StepResult expectOnText(const GameObject& o, const std::string& prop, const std:
 
 StepResult expectOnImage(const GameObject& o, const std::string& prop, const std::string& value) {
   const Image* img = o.image();
-  if (img == nullptr) return StepResult::failed("'" + o.path() + "' has no Image");
+  if (img == nullptr) return StepResult::failed(lacks(o, "Image"));
   if (prop == "sprite") return compare("the sprite", img->sprite.empty() ? "none" : img->sprite.path, value);
   if (std::fabs(img->fillAmount() - *parseNumber(value)) <= kNumberTolerance) return StepResult::held();
   return StepResult::failed("the fill is " + formatShort(img->fillAmount()));
@@ -61,14 +61,14 @@ StepResult expectProperty(const GameObject& o, const std::string& prop, const st
   if (prop == "color") {
     // The colour of the text where there is one, otherwise of the image.
     const Color* c = o.text() ? &o.text()->color : o.image() ? &o.image()->color : nullptr;
-    if (c == nullptr) return StepResult::failed("'" + o.path() + "' has no Text and no Image");
+    if (c == nullptr) return StepResult::failed(lacks(o, "Text and no Image"));
     return compare("the colour", toHex(*c), toHex(*parseHexColor(value)));
   }
   if (prop == "interactable") {
-    if (o.button() == nullptr) return StepResult::failed("'" + o.path() + "' has no Button");
+    if (o.button() == nullptr) return StepResult::failed(lacks(o, "Button"));
     return compare("interactable", trueFalse(o.button()->interactable), value);
   }
-  if (o.outline() == nullptr) return StepResult::failed("'" + o.path() + "' has no Outline");
+  if (o.outline() == nullptr) return StepResult::failed(lacks(o, "Outline"));
   return compare("the outline", onOff(o.outline()->enabled), value);
 }
 
@@ -81,7 +81,7 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
   if (prop == "audio-paused") return compare("audio-paused", trueFalse(engine.audioPaused()), value);
   if (prop == "quit") return compare("quit", trueFalse(engine.quitRequested()), value);
   const GameObject* playing = engine.playingMusic();
-  const std::string found = playing ? "'" + playing->path() + "'" : "none";
+  const std::string found = playing ? singleQuoted(playing->path()) : "none";
   if (value == "none") return compare("the music", found, "none");
   std::string why;
   const GameObject* expected = findTarget(driver, value, why);

@@ -151,8 +151,11 @@ class DriverTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(root); }
 
   void reset() {
-    engine =
-        std::make_unique<Engine>(EngineConfig{(root / "assets").string(), (root / "data").string(), 1, "."});
+    EngineConfig config;
+    config.assetsDir = (root / "assets").string();
+    config.dataDir = (root / "data").string();
+    config.seed = 1;
+    engine = std::make_unique<Engine>(config);
     engine->log().setEcho(false);
     scene = LoadedScene{};
     ASSERT_EQ(loadScene(*engine, registry, kScene, "test.json", &scene), std::nullopt);
