@@ -127,28 +127,7 @@ TEST_F(SaveManager, ARecordRemovedBetweenLaunchesAloneStartsAgainFromItsDefaults
     Launch launch(folder.path());
     // Only the looks and the sound are written at every start; the others wait for their next change.
     EXPECT_EQ(std::filesystem::exists(path(removed)), removed == 3 || removed == 5);
-    SavedGame expected = testing::playedGame();
-    const SavedGame first = testing::firstLaunchGame();
-    switch (removed) {
-      case 1:
-        expected.wallet = first.wallet;
-        break;
-      case 2:
-        expected.counters = first.counters;
-        break;
-      case 3:
-        expected.looks = first.looks;
-        break;
-      case 4:
-        expected.unlocks = first.unlocks;
-        break;
-      case 5:
-        expected.sound = first.sound;
-        break;
-      default:
-        expected.items = first.items;
-        break;
-    }
+    const SavedGame expected = testing::playedGame().withFirstLaunchRecord(removed);
     expectControllersHold(launch, expected);
   }
 }

@@ -77,6 +77,9 @@ struct SavedGame {
     }
   }
 
+  /// This game with the record of `kayitID` as a first launch has it.
+  SavedGame withFirstLaunchRecord(int kayitID) const;
+
   /// Writes all six files into `folder`.
   void store(const std::string& folder) const {
     for (int id = 1; id <= 6; ++id) {
@@ -93,6 +96,32 @@ inline SavedGame firstLaunchGame() {
   g.sound = {true, true};
   for (int id : {101, 201, 309, 401, 501}) setOwnedIn(g.items, id, true);
   return g;
+}
+
+inline SavedGame SavedGame::withFirstLaunchRecord(int kayitID) const {
+  const SavedGame first = firstLaunchGame();
+  SavedGame game = *this;
+  switch (kayitID) {
+    case 1:
+      game.wallet = first.wallet;
+      break;
+    case 2:
+      game.counters = first.counters;
+      break;
+    case 3:
+      game.looks = first.looks;
+      break;
+    case 4:
+      game.unlocks = first.unlocks;
+      break;
+    case 5:
+      game.sound = first.sound;
+      break;
+    default:
+      game.items = first.items;
+      break;
+  }
+  return game;
 }
 
 /// A player who has played a while: every member away from its first-launch value, and no two members
