@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 floor=$work/sdl_floor
 # shellcheck disable=SC2046
-c++ -O2 -std=c++20 bench/floor/sdl_floor.cpp $(pkg-config --cflags --libs sdl2 SDL2_image) -o "$floor"
+c++ -O2 -std=c++20 bench/floor/sdl_floor.cpp $(pkg-config --cflags --libs sdl2) -o "$floor"
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 runs=${RUNS:-15}
@@ -41,46 +41,41 @@ measure_start() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 echo "== start to first frame, offscreen (median of $runs runs)"
-# The game's first frame is drawn by the scenario's one line, which also saves it; the floor saves
-# its empty frame the same way, so both include writing a 1080 x 1920 PNG.
+# The game's first frame is drawn by the scenario's one line, which also saves it as a PNG (the
+# drawing benchmark gives the cost of that save alone); the floor presents its empty frame, no more.
 printf 'screenshot %s\n' "$work/first.png" >"$work/first.scn"
 read -r g_ms g_kib < <(measure_start "$game" --offscreen --data-dir "$work/game-data" --script "$work/first.scn")
-read -r f_ms f_kib < <(measure_start "$floor" --offscreen --png "$work/floor.png")
+read -r f_ms f_kib < <(measure_start "$floor" --offscreen)
 read -r h_ms h_kib < <(measure_start "$game" --headless --data-dir "$work/game-data" --script /dev/null)
 printf '%-44s %8s %8s\n' "" "ms" "MiB"
 printf '%-44s %8d %8.1f\n' "yedisoru --offscreen, first frame saved" "$g_ms" "$(ratio "$g_kib" 1024)"
-printf '%-44s %8d %8.1f\n' "floor: empty frame saved" "$f_ms" "$(ratio "$f_kib" 1024)"
+printf '%-44s %8d %8.1f\n' "floor: empty frame presented" "$f_ms" "$(ratio "$f_kib" 1024)"
 printf '%-44s %8d %8.1f\n' "(yedisoru --headless, scene loaded, no frame)" "$h_ms" "$(ratio "$h_kib" 1024)"
 printf '%-44s %8s %8s\n' "ratio game / floor" "$(ratio "$g_ms" "$f_ms")" "$(ratio "$g_kib" "$f_kib")"
 
-# Processor time of a process over $seconds seconds, in percent of one core.
-cpu_percent() {
-  local pid=$1 before after hz
-  hz=$(getconf CLK_TCK)
-  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  sleep "$seconds"
-  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  awk -v d="$((after - before))" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * d / hz / s}'
-}
-
-idle_in_window() {
-  "$@" >/dev/null 2>&1 &
-  local pid=$!
-  sleep 4  # start-up, the first frames, sharp sprites replacing coarse ones
-  cpu_percent "$pid"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
+# Inside the X server: each program shows its still screen; its processor time over $seconds seconds
+# after a settling time, in percent of one core.
+cat >"$work/idle.sh" <<'INNER'
+set -euo pipefail
+unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+seconds=$1
+shift
+"$@" >/dev/null 2>&1 &
+pid=$!
+sleep 4  # start-up, the first frames, sharp sprites replacing coarse ones
+hz=$(getconf CLK_TCK)
+before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+sleep "$seconds"
+after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+awk -v d="$((after - before))" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.2f\n", 100 * d / hz / s}'
+INNER
+idle() { xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/idle.sh" "$seconds" "$@"; }
 
 echo "== processor time on a still screen in a window (xvfb-run, ${seconds} s)"
-export -f idle_in_window cpu_percent
-export seconds
-# shellcheck disable=SC2016
-read -r g_cpu f_cpu < <(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
-  g=$(idle_in_window "$0" --data-dir "$1/game-data")
-  f=$(idle_in_window "$2")
-  echo "$g $f"' "$game" "$work" "$floor")
+g_cpu=$(idle "$game" --data-dir "$work/game-data")
+f_cpu=$(idle "$floor")
 printf '%-44s %7s%%\n' "yedisoru, menu screen" "$g_cpu"
 printf '%-44s %7s%%\n' "floor: empty frame presented at 60 Hz" "$f_cpu"
 printf '%-44s %8s\n' "ratio game / floor" "$(ratio "$g_cpu" "$f_cpu")"

@@ -1,10 +1,8 @@
 // The floor for the SDL front end's figures: a program that only opens a window and presents an
 // empty frame. Offscreen (--offscreen) it does it once on the dummy driver and software renderer
-// into a 1080 x 1920 target, like the game's offscreen mode, and exits; with --png FILE it also
-// saves that frame, as a screenshot would. In a window it presents an empty frame at 60 Hz (vsync
+// into a 1080 x 1920 target, like the game's offscreen mode, and exits. In a window it presents an empty frame at 60 Hz (vsync
 // where there is one) until the window is closed or --seconds S have passed.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +10,9 @@
 
 int main(int argc, char** argv) {
   bool offscreen = false;
-  const char* png = nullptr;
   double seconds = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--offscreen") == 0) offscreen = true;
-    if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) png = argv[++i];
     if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::atof(argv[++i]);
   }
   if (offscreen) {
@@ -42,12 +38,6 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderFlush(renderer);
-    if (png != nullptr) {
-      SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 24, SDL_PIXELFORMAT_RGB24);
-      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch);
-      IMG_SavePNG(shot, png);
-      SDL_FreeSurface(shot);
-    }
     SDL_DestroyTexture(target);
   } else {
     SDL_RendererInfo info;

@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace ys::sdl {
 
@@ -20,25 +22,31 @@ struct PngWriter {
 };
 }  // namespace
 
-std::optional<std::string> writePng(const RgbImage& image, const std::string& path) {
+std::optional<std::string> writePng(int width, int height, const ReadRows& read, const std::string& path) {
+  constexpr int kStripRows = 64;
+  std::vector<std::uint8_t> strip(static_cast<std::size_t>(width) * 3 * kStripRows);
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return "cannot write " + path;
   PngWriter w;
   w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (w.png != nullptr) w.info = png_create_info_struct(w.png);
   if (w.info == nullptr) return std::string("cannot start the PNG writer");
-  // Nothing with a destructor is made below this point, so the jump back skips no clean-up.
+  // Nothing with a destructor is made below this point, so the jump back skips no clean-up
+  // (the strings returned are made after it).
   if (setjmp(png_jmpbuf(w.png)) != 0) return "cannot write " + path;
   png_init_io(w.png, file.get());
   png_set_compression_level(w.png, 1);
   png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
-               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(w.png, w.info);
-  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(w.png, image.pixels.data() + static_cast<std::size_t>(y) * rowBytes);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  for (int top = 0; top < height; top += kStripRows) {
+    const int rows = std::min(kStripRows, height - top);
+    if (!read(top, rows, strip.data())) return std::string("cannot read the frame");
+    for (int y = 0; y < rows; ++y)
+      png_write_row(w.png, strip.data() + static_cast<std::size_t>(y) * rowBytes);
+  }
   png_write_end(w.png, w.info);
   if (std::fflush(file.get()) != 0) return "cannot write " + path;
   return std::nullopt;

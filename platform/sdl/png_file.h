@@ -1,21 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace ys::sdl {
 
-/// Rows of 8-bit RGB pixels, top row first.
-struct RgbImage {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;  // width * 3 bytes a row, no padding
-};
+/// Fills `rows` rows of 8-bit RGB pixels from row `top` on (width * 3 bytes a row, no padding);
+/// false when they cannot be had.
+using ReadRows = std::function<bool(int top, int rows, std::uint8_t* pixels)>;
 
-/// Writes the image as a PNG. Screenshots are taken often (every scenario that looks at the screen),
-/// so it favours speed over size: the fastest deflate level and no row filters, about four times
-/// as fast as SDL_image's writer for a 20 % larger file. An error message, or nothing.
-std::optional<std::string> writePng(const RgbImage& image, const std::string& path);
+/// Writes a `width` x `height` RGB image as a PNG, reading it a strip of rows at a time so that no
+/// second copy of a whole frame is held. Screenshots are taken often (every scenario that looks at
+/// the screen), so it favours speed over size: the fastest deflate level and no row filters, about
+/// four times as fast as SDL_image's writer for a 20 % larger file. An error message, or nothing.
+std::optional<std::string> writePng(int width, int height, const ReadRows& read, const std::string& path);
 
 }  // namespace ys::sdl

@@ -233,14 +233,17 @@ std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const s
   painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
   if (offscreen_) drawnState_ = hashDrawableState(engine);
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
-  RgbImage shot{kReferenceW, kReferenceH,
-                std::vector<std::uint8_t>(std::size_t{kReferenceW} * kReferenceH * 3)};
-  const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot.pixels.data(),
-                                         kReferenceW * 3) == 0;
-  const std::string readError = read ? "" : SDL_GetError();
+  std::string readError;
+  const ReadRows read = [&](int top, int rows, std::uint8_t* pixels) {
+    const SDL_Rect strip{0, top, kReferenceW, rows};
+    if (SDL_RenderReadPixels(renderer_.get(), &strip, SDL_PIXELFORMAT_RGB24, pixels, kReferenceW * 3) == 0)
+      return true;
+    readError = SDL_GetError();
+    return false;
+  };
+  std::optional<std::string> error = writePng(kReferenceW, kReferenceH, read, path);
   if (!offscreen_) SDL_SetRenderTarget(renderer_.get(), nullptr);
-  if (!read) return "screenshot: cannot read the frame: " + readError;
-  if (auto error = writePng(shot, path)) return "screenshot: " + *error;
+  if (error) return "screenshot: " + *error + (readError.empty() ? "" : ": " + readError);
   return std::nullopt;
 }
 

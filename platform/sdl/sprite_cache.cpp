@@ -15,6 +15,10 @@ constexpr int kCoarseDivisor = 4;
 bool ready(const std::future<SpriteRaster>& f) {
   return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
+
+bool large(const std::string& file, int w, int h) {
+  return static_cast<long>(w) * h >= kLargeSprite && isSvgFile(file);
+}
 }  // namespace
 
 std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::find(const std::string& file, int w,
@@ -26,6 +30,9 @@ std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::find(const
     Entry entry;
     // A file that cannot be read is remembered too, so it is not read again every frame.
     entry.pending = std::async(std::launch::async, rasteriseSprite, file, w, h, fit);
+    if (large(file, w, h))
+      entry.coarse =
+          std::async(std::launch::async, rasteriseSprite, file, w / kCoarseDivisor, h / kCoarseDivisor, fit);
     it = entries_.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.lastUsed = frame_;
@@ -40,18 +47,18 @@ void SpriteCache::adopt(Entry& entry, SpriteRaster raster, bool coarse) {
   entry.texture.reset(raster.surface ? SDL_CreateTextureFromSurface(renderer_, raster.surface.get())
                                      : nullptr);
   entry.opaque = raster.opaque;
-  entry.coarse = coarse;
+  entry.showsCoarse = coarse;
 }
 
 SpriteTexture SpriteCache::texture(const std::string& file, int w, int h, SpriteFit fit, bool exact) {
   if (w <= 0 || h <= 0) return {};
   Entry& entry = find(file, w, h, fit)->second;
   if (entry.pending.valid()) {
-    const bool large = static_cast<long>(w) * h >= kLargeSprite && isSvgFile(file);
-    if (exact || !large || ready(entry.pending)) {
+    if (exact || !entry.coarse.valid() || ready(entry.pending)) {
       adopt(entry, entry.pending.get(), false);
+      entry.coarse = {};
     } else if (!entry.texture) {
-      adopt(entry, rasteriseSprite(file, w / kCoarseDivisor, h / kCoarseDivisor, fit), true);
+      adopt(entry, entry.coarse.get(), true);
     }
   }
   return {entry.texture.get(), entry.opaque};
@@ -59,7 +66,7 @@ SpriteTexture SpriteCache::texture(const std::string& file, int w, int h, Sprite
 
 bool SpriteCache::sharperReady() const {
   for (const auto& [key, entry] : entries_)
-    if (entry.coarse && entry.pending.valid() && ready(entry.pending)) return true;
+    if (entry.showsCoarse && entry.pending.valid() && ready(entry.pending)) return true;
   return false;
 }
 

@@ -44,9 +44,10 @@ class SpriteCache {
   using Key = std::tuple<std::string, int, int, SpriteFit>;
   struct Entry {
     std::future<SpriteRaster> pending;  // valid while the sharp raster is being made
+    std::future<SpriteRaster> coarse;   // of a large sprite, made beside it
     TexturePtr texture;                 // the sharp one, or else the coarse one
     bool opaque = false;
-    bool coarse = false;
+    bool showsCoarse = false;
     std::uint64_t lastUsed = 0;
   };
 

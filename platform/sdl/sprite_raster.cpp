@@ -70,7 +70,10 @@ bool isSvgFile(const std::string& file) {
 SpriteRaster rasteriseSprite(const std::string& file, int w, int h, SpriteFit fit) {
   SurfacePtr loaded = load(file, w, h, fit);
   if (!loaded) return {};
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  // (A large sprite comes from the bands in this format already: no second full-screen copy.)
+  SurfacePtr argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                        ? std::move(loaded)
+                        : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) return {};
   if (isSvgFile(file)) argb = withoutRoundingEdge(std::move(argb));
   const bool opaque = everyPixelOpaque(argb.get());
