@@ -25,10 +25,13 @@ bool isSafeResourcePath(std::string_view path) {
 std::optional<std::string> Resources::findWithEnding(std::string_view path,
                                                      std::initializer_list<const char*> endings) const {
   if (!isSafeResourcePath(path)) return std::nullopt;
-  for (const char* ending : endings) {
-    std::string file = dir_ + "/" + std::string(path) + ending;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+  for (const std::string* dir : {&dir_, &generatedDir_}) {
+    if (dir->empty()) continue;
+    for (const char* ending : endings) {
+      std::string file = *dir + "/" + std::string(path) + ending;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
   }
   return std::nullopt;
 }

@@ -12,11 +12,15 @@ namespace ys {
 
 /// Packaged resources by path: "StabilBarlar/3" names a file under the assets folder with one of
 /// the known endings (.svg, .png for sprites; .bytes for byte resources; .ogg, .wav for music).
+/// Resources that the build makes (deployment data) may live in a second folder, searched after the
+/// assets folder, so that nothing is ever written into the source tree.
 class Resources {
  public:
   explicit Resources(std::string assetsDir) : dir_(std::move(assetsDir)) {}
 
   const std::string& assetsDir() const { return dir_; }
+  /// The folder of the resources that the build makes, searched after the assets folder; "" for none.
+  void setGeneratedDir(std::string dir) { generatedDir_ = std::move(dir); }
   /// The sprite at `path`, or an empty sprite when no such file exists.
   Sprite loadSprite(std::string_view path) const;
   /// The bytes of the byte resource at `path`, or nothing when there is none.
@@ -30,6 +34,7 @@ class Resources {
   std::optional<std::string> findWithEnding(std::string_view path,
                                             std::initializer_list<const char*> endings) const;
   std::string dir_;
+  std::string generatedDir_;  // empty: none
 };
 
 }  // namespace ys
