@@ -84,13 +84,16 @@ int runGame(const AppOptions& options) {
   }
 
   Engine engine(config);
+  // The session resource is made by the build; installed, it sits among the assets and this is unused.
+  engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
   // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
   const AdvertNetwork adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
 
   ComponentRegistry registry;
-  const game::GameServices services;
+  game::GameServices services;
+  services.adverts = adverts.network.get();
   game::registerComponents(registry, services);
   LoadedScene scene;
   if (auto error = loadSceneFile(engine, registry, sceneFile, &scene)) return fail(*error);

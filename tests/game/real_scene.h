@@ -14,6 +14,8 @@
 #include <stdlib.h>
 
 #include "game/register_components.h"
+#include "game/startup/on_yukleyici.h"
+#include "platform/adnet/scripted_network.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
 
@@ -69,15 +71,33 @@ class RealScene {
  private:
   void load() {
     engine.log().setEcho(false);
-    registerComponents(registry, GameServices{});
+    engine.resources().setGeneratedDir(std::string(YEDISORU_BINARY_DIR) + "/generated-assets");
+    GameServices services;
+    services.adverts = &adverts;
+    registerComponents(registry, services);
     const auto error = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
     if (error) ADD_FAILURE() << *error;
     loaded = !error;
   }
 
  public:
-  /// Runs every start handler, as the executable does before the first frame.
-  void start() { engine.start(); }
+  /// Runs every start handler, as the executable does before the first frame, then takes the player
+  /// in as every launch does: the preloader fills its bar, and its start button leads to the category
+  /// screen. `engine.start()` alone stops in front of the preloader.
+  void start() {
+    engine.start();
+    const auto* preloader = at("/Kontrol").getComponent<SCOnYukleyici>();
+    if (preloader == nullptr) return;
+    for (int i = 0; i < 600 && !preloader->baslatBTN->activeInHierarchy(); ++i) engine.frame(1.0 / 60);
+    if (!engine.tap(preloader->baslatBTN->rect().centre()).reached())
+      ADD_FAILURE() << "the preloader's start button does not lead into the game";
+  }
+
+  /// Closes the preloader without starting, for a test of the loaded scene's taps: it is drawn over
+  /// every screen until its start button is tapped.
+  void hidePreloader() {
+    if (GameObject* preloader = engine.find("/Canvas/OnYukleyici")) preloader->setActive(false);
+  }
 
   GameObject& at(const std::string& path) const {
     GameObject* o = engine.find(path);
@@ -122,6 +142,8 @@ class RealScene {
  public:
   ComponentRegistry registry;
   Engine engine;
+  /// The advert network, answered by the test: nothing loads or reports by itself.
+  adnet::ScriptedAdNetwork adverts{engine, adnet::UnitIdAcceptance{}};
   bool loaded = false;
 };
 

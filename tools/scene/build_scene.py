@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from scene_json import dumps  # noqa: E402
-from screens import background, categories, controller, popups, quiz, settings  # noqa: E402
+from screens import background, categories, controller, popups, preloader, quiz, settings  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -36,6 +36,7 @@ def assemble():
         quiz.build(),
         settings.build(),
         popups.build(),       # over every screen
+        preloader.build(),    # over everything, until the player starts
     ]}
     return {"objects": [canvas, controller.build()]}
 

@@ -43,7 +43,10 @@ bool runs(const GameObject& o, const std::string& handler) {
 
 class SettingsScene : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(scene.loaded); }
+  void SetUp() override {
+    ASSERT_TRUE(scene.loaded);
+    scene.hidePreloader();
+  }
   GameObject* page(int k) const { return ayarlar.buyukAyarSlotlari->child(static_cast<std::size_t>(k)); }
 
   RealScene scene;

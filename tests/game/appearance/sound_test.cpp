@@ -57,7 +57,7 @@ TEST(MusicPick, EachStartShowsExactlyOneOfTheTwoAboutHalfTheTimeEach) {
     scene.start();
     SCAyarlar& ayarlar = scene.controller<SCAyarlar>();
     GameObject& music = *ayarlar.yarismaMuzikDegeriTRA;
-    ayarlar.YarismaEkraniMuzikDegeri();
+    // The start-up makes the pick, once a start.
     const bool one = music.child(0)->activeSelf(), two = music.child(1)->activeSelf();
     ASSERT_NE(one, two) << "seed " << seed;
     first += one ? 1 : 0;
@@ -72,7 +72,6 @@ TEST(MusicPick, ThePickedMusicPlaysOnTheQuizScreenAndTheSoundSwitchSilencesIt) {
   ASSERT_TRUE(scene.loaded);
   scene.start();
   SCAyarlar& ayarlar = scene.controller<SCAyarlar>();
-  ayarlar.YarismaEkraniMuzikDegeri();
   EXPECT_EQ(scene.engine.playingMusic(), nullptr) << "the category screen is quiet";
   scene.at("/Canvas/Yarisma").setActive(true);
   ASSERT_NE(scene.engine.playingMusic(), nullptr);

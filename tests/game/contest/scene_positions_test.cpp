@@ -92,6 +92,7 @@ TEST_F(ScenePositions, TapCatcherCoversTheWholeQuizScreenFromAbove) {
   EXPECT_GE(r.x + r.w, 1080);
   EXPECT_GE(r.y + r.h, 1920);
   // Over every control of the quiz screen, the back control included.
+  scene.hidePreloader();
   contest.yarismaArayuzuGO->setActive(true);
   catcher->setActive(true);
   int controls = 0;

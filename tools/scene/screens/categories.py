@@ -15,12 +15,14 @@ GOLD_TEXT = PATH + "/UstBar/Altin/Metin"
 DIAMOND_TEXT = PATH + "/UstBar/Elmas/Metin"
 SHUFFLE_LINE = PATH + "/KaristirVeBaslat/Bilgi"
 GENERAL_LINE = PATH + "/GenelKultur/Bilgi"
+RANDOM_GOLD = PATH + "/ReklamButonu"
 POPULAR_PANEL = PATH + "/PopulerKultur"
 SCIENCE_PANEL = PATH + "/Bilim"
 ART_PANEL = PATH + "/Sanat"
 
 CONTEST = "SCYarismaIslemleri"
 CATEGORIES = "SCKategoriIslemleri"
+ADVERTS = "SCSRNowStream"
 
 PANEL_W, PANEL_H = 960, 240
 PANEL_X, FIRST_PANEL_Y, PANEL_STEP = 60, 370, 260
@@ -35,11 +37,12 @@ def _top_bar():
         balance("Altin", "Ikon/Altin", [30, 30, 360, 110]),
         balance("Elmas", "Ikon/Elmas", [400, 30, 300, 110]),
         # The settings screen takes this screen's place, opening on its small panel with fresh indicators.
-        # Quit is bound with the menu buttons; until then it shows as disabled.
         node("AyarlarButonu", [770, 15, 140, 140], image=image("Ikon/Ayarlar"),
              button=button(set_active(PATH, False), set_active(SETTINGS, True),
                            call("SCAyarlar", "BTN_KucukAyarSlotuBTNDegerleri"))),
-        node("CikisButonu", [920, 15, 140, 140], image=image("Ikon/Cikis"), button=button(interactable=False)),
+        # Quits at once: every change has been saved when it was made.
+        node("CikisButonu", [920, 15, 140, 140], image=image("Ikon/Cikis"),
+             button=button(call("SCOnYukleyici", "BTN_OyundanCik"))),
     ])
 
 
@@ -113,7 +116,7 @@ def _lockable_panel(name, title, icon, category_id, index):
 def _advert_button():
     # The random-gold advert: usable only while an advert is loaded, so it starts disabled.
     return node("ReklamButonu", [140, 1690, 800, 150], image=image("Buton/GenisYesil"),
-                button=button(interactable=False), children=[
+                button=button(call(ADVERTS, "ReklamGoster", 1), interactable=False), children=[
                     node("Ikon", [25, 5, 140, 140], image=image("Ikon/Reklam", raycast=False)),
                     node("Metin", [170, 0, 600, 140], text=text("İZLE, ALTIN KAZAN", WHITE, 40, bold=True)),
                 ])

@@ -1,13 +1,14 @@
 """The controller object: every controller of the game as a component, in start order, with the
 scene fields that point each one at its widgets.
 
-The order matters in one place: the appearance controller finds its companions before the save
-manager loads, because the loading writes through them.
+The order matters in two places: the appearance controller finds its companions before the save
+manager loads, because the loading writes through them; and the start-up forms the advert unit
+identifier before the adverts make their first request, which then already carries it.
 """
 
 from scene_nodes import component, node
 from scene_style import OPTION_TEXT, WHITE
-from screens import background, categories, popups, quiz, settings
+from screens import background, categories, popups, preloader, quiz, settings
 
 
 def build():
@@ -75,4 +76,17 @@ def build():
                   geriSayimSuresiMetni=quiz.SECONDS,
                   sayacLine=quiz.LINE),
         component("SCKayitYoneticisi"),
+        # After the appearance controller, whose quiz music it picks, and before the adverts, so that
+        # the first advert request already carries the identifier it forms.
+        component("SCBaslangic"),
+        component("SCSRNowStream",
+                  ikiKatAltinKazDCvBTN=popups.RIGHT_DOUBLE,
+                  ikiKatAltinKazYCvBTN=popups.WRONG_DOUBLE,
+                  rastgeleAltinKazanBTN=categories.RANDOM_GOLD),
+        component("SCOnYukleyici",
+                  preGO=preloader.LOADING,
+                  preUstBar=preloader.BAR,
+                  baslatBTN=preloader.START),
+        component("SCButonIslemleri", soruMetni=quiz.QUESTION),
+        component("SCSurumYonetimi"),
     ])

@@ -17,6 +17,8 @@ RIGHT = PATH + "/DogruCevap"
 WRONG = PATH + "/YanlisCevap"
 RIGHT_PRIZE = RIGHT + "/Odul/Metin"
 WRONG_PRIZE = WRONG + "/Odul/Metin"
+RIGHT_DOUBLE = RIGHT + "/Dugmeler/IkiKatButonu"
+WRONG_DOUBLE = WRONG + "/Dugmeler/IkiKatButonu"
 
 CONTEST = "SCYarismaIslemleri"
 # The result pop-ups stand above the options, so the revealed bars stay in sight under the veil.
@@ -78,7 +80,8 @@ def _amount(name, y, label, size, color):
 
 def _double_prize_button(y):
     # Doubles the prize through a rewarded advert; usable only while an advert is loaded.
-    return node("IkiKatButonu", [180, y, 600, 140], image=image("Buton/Mor"), button=button(interactable=False),
+    return node("IkiKatButonu", [180, y, 600, 140], image=image("Buton/Mor"),
+                button=button(call("SCSRNowStream", "ReklamGoster", 2), interactable=False),
                 children=[
                     node("Ikon", [20, 0, 140, 140], image=image("Ikon/Reklam", raycast=False)),
                     node("Metin", [160, 0, 420, 140], text=text("ÖDÜLÜ 2 KAT AL", WHITE, 38, bold=True)),

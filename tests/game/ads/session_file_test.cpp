@@ -1,0 +1,92 @@
+// The identifier that the adverts form from the session file: what the first request carries, the
+// same at every start, and a session file that cannot be read, which must not leak what it holds.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/ads/gcrw_parametre.h"
+#include "game/save/record_shape.h"
+#include "platform/nrbf/writer.h"
+#include "tests/game/ads/session_launch.h"
+#include "tests/game/real_scene.h"
+
+namespace ys::game {
+namespace {
+
+using testing::FreshDataFolder;
+using testing::SessionLaunch;
+
+const std::string kSessionFile = "/7KRBRes/SRNow/Session.zeqSes";
+const std::string kSecret = "GIZLI-PARCA";
+
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+TEST(SessionFile, ThePackagedSessionGivesTheFirstRequestTheIntendedIdentifier) {
+  FreshDataFolder folder;
+  const SessionLaunch launch(folder.path());
+  ASSERT_EQ(launch.adverts.unitIds.size(), 1u) << "one request at the start";
+  EXPECT_EQ(launch.adverts.unitIds[0], std::optional<std::string>(YEDISORU_ADVERT_UNIT_ID));
+}
+
+TEST(SessionFile, TheSameSessionFileGivesTheSameIdentifierAtEveryStart) {
+  FreshDataFolder folder;
+  const SessionLaunch first(folder.path());
+  const SessionLaunch second(folder.path());
+  ASSERT_EQ(second.adverts.unitIds.size(), 1u);
+  ASSERT_TRUE(second.adverts.unitIds[0].has_value());
+  EXPECT_EQ(second.adverts.unitIds[0], first.adverts.unitIds[0]);
+}
+
+// A stream whose class name and texts hold the secret, as a tampered or foreign file may.
+std::vector<std::uint8_t> foreignStream() {
+  nrbf::SimpleObject object{
+      kSecret, kRecordLibraryName, {{"sessionAParam", std::optional<std::string>(kSecret)}}};
+  return nrbf::write(object).value();
+}
+
+std::vector<std::uint8_t> truncatedSession() {
+  GCRWParametre session;
+  session.sessionAParam = kSecret;
+  auto bytes = writeRecord(session).value();
+  bytes.resize(bytes.size() - 5);
+  return bytes;
+}
+
+TEST(SessionFile, AnUnreadableSessionFileLogsOneLineWithoutItsContentAndRequestsCarryNoId) {
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"not a stream", bytesOf(kSecret + " is not MS-NRBF")},
+      {"another class", foreignStream()},
+      {"a session cut short", truncatedSession()},
+      {"empty", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDataFolder folder;
+    { const SessionLaunch firstRun(folder.path()); }
+    writeFile(folder.path() + kSessionFile, c.bytes);
+
+    SessionLaunch launch(folder.path());
+    EXPECT_EQ(launch.logLinesStartingWith("Oturum dosyası okunamadı: "),
+              std::vector<std::string>{"Oturum dosyası okunamadı: " + folder.path() + kSessionFile});
+    for (const auto& line : launch.engine.log().lines())
+      EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+    ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
+    EXPECT_EQ(launch.adverts.unitIds[0], std::nullopt);
+    for (int i = 0; i < 1900; ++i) launch.engine.frame(1.0 / 60);
+    ASSERT_EQ(launch.adverts.unitIds.size(), 2u) << "the check at 30 s asks again";
+    EXPECT_EQ(launch.adverts.unitIds[1], std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace ys::game

@@ -1,0 +1,103 @@
+// The start-up on a device's data folder: the first run makes the game's folders and copies the
+// packaged session resource; later runs leave a session file that is there as it is, read it with
+// whatever changes it has, and bring back one that has gone.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/ads/gcrw_parametre.h"
+#include "game/save/record_shape.h"
+#include "platform/files/files.h"
+#include "tests/game/ads/session_launch.h"
+#include "tests/game/real_scene.h"
+
+namespace ys::game {
+namespace {
+
+using testing::FreshDataFolder;
+using testing::SessionLaunch;
+
+const std::string kFolder = "/7KRBRes";
+const std::string kSessionFile = kFolder + "/SRNow/Session.zeqSes";
+const std::string kFirstRunLine = "Klasörler Oluşturuldu!";
+
+std::vector<std::uint8_t> contentOf(const std::string& path) {
+  return files::readAll(path).value();
+}
+
+std::vector<std::uint8_t> packagedResource() {
+  return contentOf(testing::generatedAssetsFolder() + "/STRansfer/SRNow/7KRBilSession.bytes");
+}
+
+int count(const SessionLaunch& launch, const std::string& line) {
+  return static_cast<int>(launch.logLinesStartingWith(line).size());
+}
+
+TEST(StartUp, TheFirstRunMakesTheFoldersLogsOnceAndCopiesThePackagedResource) {
+  FreshDataFolder folder;
+  const SessionLaunch launch(folder.path());
+  EXPECT_TRUE(files::folderExists(folder.path() + kFolder + "/SRNow"));
+  EXPECT_EQ(contentOf(folder.path() + kSessionFile), packagedResource());
+  EXPECT_EQ(count(launch, kFirstRunLine), 1);
+  ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
+  EXPECT_TRUE(launch.adverts.unitIds[0].has_value()) << "read in the same start-up";
+}
+
+TEST(StartUp, ALaterRunKeepsAChangedSessionFileAndReadsItsChanges) {
+  FreshDataFolder folder;
+  { const SessionLaunch firstRun(folder.path()); }
+  GCRWParametre changed = readRecord<GCRWParametre>(contentOf(folder.path() + kSessionFile)).value();
+  changed.sessionAParam = "degisti";
+  const auto changedBytes = writeRecord(changed).value();
+  std::ofstream(folder.path() + kSessionFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(changedBytes.data()), changedBytes.size());
+
+  const SessionLaunch later(folder.path());
+  EXPECT_EQ(count(later, kFirstRunLine), 0);
+  EXPECT_EQ(contentOf(folder.path() + kSessionFile), changedBytes) << "never replaced";
+  ASSERT_EQ(later.adverts.unitIds.size(), 1u);
+  ASSERT_TRUE(later.adverts.unitIds[0].has_value());
+  EXPECT_EQ(later.adverts.unitIds[0]->rfind("degisti/", 0), 0u) << "the changed piece leads the identifier";
+}
+
+TEST(StartUp, ASessionFileThatHasGoneIsCopiedAgainWithoutTheFirstRunLine) {
+  // The sub-folder alone would say "not the first run"; without the file no advert would ever load.
+  for (const char* left : {"/7KRBRes/SRNow", "/7KRBRes"}) {
+    SCOPED_TRACE(left);
+    FreshDataFolder folder;
+    ASSERT_TRUE(files::createFolder(folder.path() + left));
+    const SessionLaunch launch(folder.path());
+    EXPECT_EQ(contentOf(folder.path() + kSessionFile), packagedResource());
+    EXPECT_EQ(count(launch, kFirstRunLine), 0);
+    ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
+    EXPECT_TRUE(launch.adverts.unitIds[0].has_value());
+  }
+}
+
+TEST(StartUp, APackageWithoutTheSessionResourceSaysSoAndRequestsGoWithoutId) {
+  FreshDataFolder folder;
+  const SessionLaunch launch(folder.path(), /*withSessionResource=*/false);
+  EXPECT_EQ(launch.logLinesStartingWith("Oturum kaynağı pakette yok: "),
+            std::vector<std::string>{"Oturum kaynağı pakette yok: STRansfer/SRNow/7KRBilSession"});
+  EXPECT_TRUE(files::folderExists(folder.path() + kFolder + "/SRNow"));
+  EXPECT_FALSE(files::fileExists(folder.path() + kSessionFile));
+  ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
+  EXPECT_EQ(launch.adverts.unitIds[0], std::nullopt);
+  EXPECT_TRUE(launch.logLinesStartingWith("Oturum dosyası okunamadı").empty())
+      << "a missing file is no error";
+}
+
+TEST(StartUp, ASubFolderThatCannotBeMadeIsLoggedAndTheGameStartsAnyway) {
+  FreshDataFolder folder;
+  std::ofstream(folder.path() + kFolder) << "a file where the folder should be";
+  const SessionLaunch launch(folder.path());
+  EXPECT_EQ(launch.logLinesStartingWith("Oyun klasörü oluşturulamadı: ").size(), 1u);
+  EXPECT_EQ(launch.logLinesStartingWith("Oturum dosyası yazılamadı: ").size(), 1u);
+  ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
+  EXPECT_EQ(launch.adverts.unitIds[0], std::nullopt);
+}
+
+}  // namespace
+}  // namespace ys::game
