@@ -86,6 +86,19 @@ void BM_StillFrame300Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_StillFrame300Objects)->Unit(benchmark::kMicrosecond);
 
+// A screenshot of that frame: drawn with every sprite sharp, read back and written as a PNG.
+void BM_Screenshot300Objects(benchmark::State& state) {
+  ys::Engine engine(benchConfig());
+  buildScene(engine);
+  auto frontEnd = offscreen();
+  if (!frontEnd) return state.SkipWithError("no front end");
+  const std::string file = (std::filesystem::temp_directory_path() / "bench_sdl_shot.png").string();
+  for (auto _ : state)
+    if (auto error = frontEnd->screenshot(engine, file)) return state.SkipWithError(error->c_str());
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_Screenshot300Objects)->Unit(benchmark::kMillisecond);
+
 // The floor: SDL alone clearing an empty 1080 x 1920 target on the same driver and renderer.
 void BM_FloorEmptyFrame(benchmark::State& state) {
   pinDrivers();

@@ -62,7 +62,7 @@ seconds=$1
 shift
 "$@" >/dev/null 2>&1 &
 pid=$!
-sleep 4  # start-up, the first frames, sharp sprites replacing coarse ones
+sleep 6  # start-up, the first frames (the game opens with a few seconds of loading animation)
 hz=$(getconf CLK_TCK)
 before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
 sleep "$seconds"

@@ -49,10 +49,12 @@ class Sound : public SdlFixture {
     return false;
   }
 
-  /// Whether the output holds any sound in a stretch written after everything mixed so far:
-  /// what was mixed before the last change may still be on its way to the file.
+  /// Brings the sound in line with the engine, then tells whether the output holds any sound in a
+  /// stretch written well after that: what was mixed before may still be on its way to the file.
   bool hearSomething() {
     constexpr std::uintmax_t kInFlight = 64 * 1024, kListen = 16 * 1024;
+    // The mark is taken once the change is in force: the device writes far too fast to take it before.
+    frontEnd_->syncAudio(engine_);
     const std::uintmax_t from = written() + kInFlight;
     EXPECT_TRUE(runUntilWritten(from, kListen)) << "the audio device wrote nothing";
     std::ifstream in(output_, std::ios::binary);
@@ -70,7 +72,6 @@ class Sound : public SdlFixture {
 };
 
 TEST_F(Sound, MusicPlaysWhileShownAndTheGlobalPauseSilencesIt) {
-  frontEnd_->syncAudio(engine_);
   EXPECT_TRUE(hearSomething()) << "music shown";
 
   engine_.setAudioPaused(true);
