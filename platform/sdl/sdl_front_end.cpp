@@ -106,11 +106,13 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     return;
   }
 
-  const Uint32 rendererFlags = offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
-                                          : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  const Uint32 rendererFlags =
+      offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
+                 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
   if (!renderer_ && !offscreen_)
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer_) {
     fail(std::string("cannot create a renderer: ") + SDL_GetError());
     return;
