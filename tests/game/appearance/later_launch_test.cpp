@@ -20,8 +20,11 @@ std::string unlockedEntries(const SCAyarlar& a) {
   for (int group = 1; group <= 5; ++group)
     for (std::size_t i = 0; i < lists[group - 1]->childCount(); ++i) {
       GameObject* entry = lists[group - 1]->child(i);
-      if (entry->childCount() == 5 && !entry->child(4)->activeSelf())
-        out += (out.empty() ? "" : " ") + std::to_string(group) + ":" + std::to_string(i);
+      if (entry->childCount() != 5 || entry->child(4)->activeSelf()) continue;
+      if (!out.empty()) out += ' ';
+      out += std::to_string(group);
+      out += ':';
+      out += std::to_string(i);
     }
   return out;
 }
