@@ -108,18 +108,22 @@ int finishedWrites(const std::string& folder, const Rounds& before, std::int32_t
     EXPECT_TRUE(bytes) << bytes.error().message;
   }
   const std::int32_t wallet = testing::readBack<KaynakKYon>(testing::savePath(folder, 1)).altinSRC;
-  for (int writes = 0; writes <= 6 * (wallet - first + 1); ++writes)
+  // The most that fit: a record of few flags may look the same after a write as before it.
+  for (int writes = 6 * (wallet - first + 1); writes >= 0; --writes)
     if (folderHolds(folder, afterWrites(before, first, writes))) return writes;
   return -1;
 }
 
-/// Writes round after round from `first` on, all six records each, and tells the parent after each.
+/// Writes round after round from `first` on, save ids 1 to 6 each, and tells the parent after each
+/// write.
 [[noreturn]] void saveForever(Launch& launch, std::int32_t first, int toParent) {
   for (std::int32_t n = first; n < first + 100000; ++n) {
     setRound(launch, n);
-    launch.writeAll();
-    const char done = 1;
-    if (::write(toParent, &done, 1) != 1) break;  // the parent is gone
+    for (std::uint8_t id = 1; id <= 6; ++id) {
+      launch.kayit.VeriYaz(id);
+      const char done = 1;
+      if (::write(toParent, &done, 1) != 1) ::_exit(0);  // the parent is gone
+    }
   }
   ::_exit(0);
 }
@@ -145,13 +149,12 @@ TEST_F(SaveCrash, AKillWhileSavingLeavesEveryFileWholeAsTheOldOrTheNewRecord) {
       saveForever(launch, first, pipeEnds[1]);
     }
     ::close(pipeEnds[1]);
-    // A moment somewhere in the first few rounds: after 0 to 2 finished rounds, then a spin of random
-    // length (a few milliseconds at most, about one round of six flushed writes), which may end
-    // before, inside or after any of the next round's writes.
-    const int roundsToWait = std::uniform_int_distribution<int>(0, 2)(random);
+    // A random moment: after 0 to 8 finished writes, then a spin of random length, up to about one
+    // flushed write, which may end before, inside or after the next write's steps.
+    const int writesToWait = std::uniform_int_distribution<int>(0, 8)(random);
     char done = 0;
-    for (int r = 0; r < roundsToWait; ++r) ASSERT_EQ(::read(pipeEnds[0], &done, 1), 1);
-    const int spin = std::uniform_int_distribution<int>(0, 8'000'000)(random);
+    for (int w = 0; w < writesToWait; ++w) ASSERT_EQ(::read(pipeEnds[0], &done, 1), 1);
+    const int spin = std::uniform_int_distribution<int>(0, 1'000'000)(random);
     for (int i = 0; i < spin; ++i) spinSink = i;
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
@@ -161,7 +164,7 @@ TEST_F(SaveCrash, AKillWhileSavingLeavesEveryFileWholeAsTheOldOrTheNewRecord) {
 
     const int writes = finishedWrites(folder.path(), rounds, first);
     ASSERT_GE(writes, 0) << "the files are not those of any whole number of writes";
-    EXPECT_GE(writes, 6 * roundsToWait) << "a finished round was lost";
+    EXPECT_GE(writes, writesToWait) << "a finished write was lost";
     rounds = afterWrites(rounds, first, writes);
     betweenWritesOfARound += writes % 6 != 0 ? 1 : 0;
   }
