@@ -144,9 +144,13 @@ TEST_F(SaveFaults, AnUnreadableFileIsKeptAsideItsRecordStartsAfreshAndTheOthersL
         if (other == id) continue;
         const std::string name = testing::fileNameOf(other) + 1;
         EXPECT_EQ(after.at(name).bytes, before.at(name).bytes) << name;
-        if (other != 3 && other != 5) EXPECT_EQ(after.at(name).inode, before.at(name).inode) << name;
+        if (other != 3 && other != 5) {
+          EXPECT_EQ(after.at(name).inode, before.at(name).inode) << name;
+        }
       }
-      if (id != 3 && id != 5) EXPECT_EQ(describe(path), "nothing") << "written again at its next change";
+      if (id != 3 && id != 5) {
+        EXPECT_EQ(describe(path), "nothing") << "written again at its next change";
+      }
 
       launch.writeAll();
       const SavedGame expected = played.withFirstLaunchRecord(id);
