@@ -30,6 +30,7 @@ inline std::string questionCount(int n) {
 inline const int kSoldItems[] = {102, 103, 104, 105, 202, 203, 204, 205, 301, 302, 303, 304, 305, 306,
                                  307, 308, 402, 403, 404, 405, 406, 407, 408, 409, 502, 503, 504, 505};
 
+/// The record in the file at `path`; when there is none, a failure of the test and a zero record.
 template <class Record>
 Record readBack(const std::string& path) {
   auto record = readRecordFile<Record>(path);
