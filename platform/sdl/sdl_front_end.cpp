@@ -211,7 +211,8 @@ void SdlFrontEnd::present(const Engine& engine, bool force) {
   // A screen that looks as it did is left as it is: a quiz spends most of its time waiting.
   if (!force && !exposed_ && drawnState_ == state && !painter_->sharperSpriteReady()) return;
   if (offscreen_) {
-    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH));
+    // Nobody watches an offscreen frame come in: it is there for pictures, so it is always finished.
+    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
     // Nothing presents an offscreen frame, so nothing else would make SDL carry out what was queued.
     SDL_RenderFlush(renderer_.get());
   } else {
@@ -227,13 +228,14 @@ void SdlFrontEnd::present(const Engine& engine, bool force) {
 
 std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const std::string& path) {
   // The picture is of the reference frame, whatever the size of the window, with every sprite sharp.
-  if (!offscreen_) {
+  if (offscreen_) {
+    present(engine, false);  // the frame already drawn serves, unless the scene has changed since
+  } else {
     if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
     if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
       return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
+    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
   }
-  painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
-  if (offscreen_) drawnState_ = hashDrawableState(engine);
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
   std::string readError;
   const ReadRows read = [&](int top, int rows, std::uint8_t* pixels) {
