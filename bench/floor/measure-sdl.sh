@@ -20,35 +20,49 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 runs=${RUNS:-15}
 seconds=${SECONDS_IDLE:-10}
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-
-# Milliseconds from exec to exit and peak RSS in KiB of one run of the command, as "MS KIB".
-run_once() {
-  local t0 t1
-  t0=$(date +%s%N)
-  /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1
-  t1=$(date +%s%N)
-  echo "$(((t1 - t0) / 1000000)) $(tail -n 1 "$work/rss")"
-}
-
-# "MEDIAN_MS MEDIAN_KIB" over $runs runs.
+# "MEDIAN_MS MEDIAN_KIB" over $runs runs of the command: milliseconds from starting it to the moment
+# the file WATCH appears (to its exit when WATCH is "-"), and its peak resident memory.
 measure_start() {
-  local i
-  for ((i = 0; i < runs; i++)); do run_once "$@"; done >"$work/runs"
-  echo "$(cut -d' ' -f1 "$work/runs" | median) $(cut -d' ' -f2 "$work/runs" | median)"
+  python3 - "$runs" "$@" <<'PY'
+import os, statistics, subprocess, sys, time
+runs, watch, cmd = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+times, peaks = [], []
+for _ in range(runs):
+    if watch != "-" and os.path.exists(watch):
+        os.remove(watch)
+    start = time.perf_counter()
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seen = None
+    while watch != "-" and seen is None:
+        if os.path.exists(watch):
+            seen = time.perf_counter()
+        elif p.poll() is not None:
+            break
+        else:
+            time.sleep(0.0002)
+    _, status, usage = os.wait4(p.pid, 0)
+    end = time.perf_counter()
+    if status != 0 or (watch != "-" and seen is None):
+        sys.exit("measure: %s failed" % " ".join(cmd))
+    times.append(((seen or end) - start) * 1000)
+    peaks.append(usage.ru_maxrss)
+print("%d %d" % (statistics.median(times), statistics.median(peaks)))
+PY
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 echo "== start to first frame, offscreen (median of $runs runs)"
-# The game's first frame is drawn by the scenario's one line, which also saves it as a PNG (the
-# drawing benchmark gives the cost of that save alone); the floor presents its empty frame, no more.
+# The game draws its first frame for the scenario's one line, `screenshot`, which opens the picture's
+# file as soon as the frame is drawn (every sprite sharp): the time is taken when the file appears,
+# before the PNG is written. The floor presents its empty frame and exits: its time is to its exit.
 printf 'screenshot %s\n' "$work/first.png" >"$work/first.scn"
-read -r g_ms g_kib < <(measure_start "$game" --offscreen --data-dir "$work/game-data" --script "$work/first.scn")
-read -r f_ms f_kib < <(measure_start "$floor" --offscreen)
-read -r h_ms h_kib < <(measure_start "$game" --headless --data-dir "$work/game-data" --script /dev/null)
+read -r g_ms g_kib < <(measure_start "$work/first.png" "$game" --offscreen --data-dir "$work/game-data" \
+  --script "$work/first.scn")
+read -r f_ms f_kib < <(measure_start - "$floor" --offscreen)
+read -r h_ms h_kib < <(measure_start - "$game" --headless --data-dir "$work/game-data" --script /dev/null)
 printf '%-44s %8s %8s\n' "" "ms" "MiB"
-printf '%-44s %8d %8.1f\n' "yedisoru --offscreen, first frame saved" "$g_ms" "$(ratio "$g_kib" 1024)"
+printf '%-44s %8d %8.1f\n' "yedisoru --offscreen, first frame drawn" "$g_ms" "$(ratio "$g_kib" 1024)"
 printf '%-44s %8d %8.1f\n' "floor: empty frame presented" "$f_ms" "$(ratio "$f_kib" 1024)"
 printf '%-44s %8d %8.1f\n' "(yedisoru --headless, scene loaded, no frame)" "$h_ms" "$(ratio "$h_kib" 1024)"
 printf '%-44s %8s %8s\n' "ratio game / floor" "$(ratio "$g_ms" "$f_ms")" "$(ratio "$g_kib" "$f_kib")"
@@ -76,6 +90,6 @@ idle() { xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/idle.sh" "$seconds"
 echo "== processor time on a still screen in a window (xvfb-run, ${seconds} s)"
 g_cpu=$(idle "$game" --data-dir "$work/game-data")
 f_cpu=$(idle "$floor")
-printf '%-44s %7s%%\n' "yedisoru, menu screen" "$g_cpu"
+printf '%-44s %7s%%\n' "yedisoru, still opening screen" "$g_cpu"
 printf '%-44s %7s%%\n' "floor: empty frame presented at 60 Hz" "$f_cpu"
 printf '%-44s %8s\n' "ratio game / floor" "$(ratio "$g_cpu" "$f_cpu")"
