@@ -98,7 +98,16 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
   } else {
     if (w <= 0 || h <= 0) defaultWindowSize(w, h);
     flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      // Made at the screen's size: without a window manager (a kiosk, an X server for tests) nobody
+      // else would make it so, while SDL would still draw as if it were.
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        w = desktop.w;
+        h = desktop.h;
+      }
+    }
   }
   window_.reset(SDL_CreateWindow("Yedi Soru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
   if (!window_) {
