@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/save/record_shape.h"
+#include "platform/base/result.h"
 #include "platform/files/atomic_replace.h"
 #include "platform/files/files.h"
 
@@ -19,22 +20,20 @@ inline std::string recordFilePath(const std::string& dataFolder, const char* fil
 // Writes `record` to `path`, replacing any file there: the path holds the old file or the new one
 // whole, never a mix, whatever fails.
 template <class Record>
-nrbf::Status writeRecordFile(const std::string& path, const Record& record) {
+Status writeRecordFile(const std::string& path, const Record& record) {
   const auto bytes = writeRecord(record);
-  if (!bytes) return nrbf::Error{path + ": " + bytes.error().message};
-  if (auto status = files::replaceAtomically(path, bytes.value()); !status)
-    return nrbf::Error{status.error().message};
-  return {};
+  if (!bytes) return Error{path + ": " + bytes.error().message};
+  return files::replaceAtomically(path, bytes.value());
 }
 
 // The record in the file at `path`, or why there is none: the file cannot be read, its stream is
 // malformed, or it holds another record.
 template <class Record>
-nrbf::Result<Record> readRecordFile(const std::string& path) {
+Result<Record> readRecordFile(const std::string& path) {
   const auto bytes = files::readAll(path, nrbf::kMaxStreamBytes);
-  if (!bytes) return nrbf::Error{bytes.error().message};
+  if (!bytes) return bytes.error();
   auto record = readRecord<Record>(bytes.value());
-  if (!record) return nrbf::Error{path + ": " + record.error().message};
+  if (!record) return Error{path + ": " + record.error().message};
   return record;
 }
 

@@ -1,52 +1,12 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <variant>
+#include "platform/base/result.h"
 
 namespace ys::files {
 
-// What went wrong with a file operation: the path and the system's reason, worded for a person.
-struct Error {
-  std::string message;
-};
-
-// Either a value or the Error that prevented it; nothing in this library throws past its API.
-template <class T>
-class [[nodiscard]] Result {
- public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-  Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
-
-  // True when a value is held.
-  bool ok() const { return state_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-
-  // The value; only valid when ok().
-  const T& value() const& { return std::get<0>(state_); }
-  T& value() & { return std::get<0>(state_); }
-  T&& value() && { return std::get<0>(std::move(state_)); }
-
-  // The error; only valid when !ok().
-  const Error& error() const { return std::get<1>(state_); }
-
- private:
-  std::variant<T, Error> state_;
-};
-
-// Success, or the Error of an operation that hands back nothing else.
-class [[nodiscard]] Status {
- public:
-  Status() = default;
-  Status(Error error) : error_(std::move(error)), failed_(true) {}
-
-  bool ok() const { return !failed_; }
-  explicit operator bool() const { return ok(); }
-  const Error& error() const { return error_; }
-
- private:
-  Error error_;
-  bool failed_ = false;
-};
+// The platform's result types; a file error names the path and the system's reason.
+using ys::Error;
+using ys::Result;
+using ys::Status;
 
 }  // namespace ys::files
