@@ -103,7 +103,11 @@ std::string describe(const std::string& path) {
   if (fs::is_symlink(status)) return "link to " + fs::read_symlink(path).string();
   if (fs::is_directory(status)) {
     std::string names = "folder:";
-    for (const auto& e : fs::directory_iterator(path)) names += " " + e.path().filename().string();
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about " " + std::string&&.
+    for (const auto& e : fs::directory_iterator(path)) {
+      names += ' ';
+      names += e.path().filename().string();
+    }
     return names;
   }
   if (!fs::exists(status)) return "nothing";
