@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/contest/soru_bankasi_lists.h"
 #include "game/contest/soru_jeneratoru.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -26,10 +27,11 @@ class SCYarismaIslemleri : public Component {
   std::int32_t soruTuru = 0;
   std::int32_t secilenSoruID = 0;
   std::vector<std::int32_t> gorunSoruIDleriK01GenKultur;
-  static constexpr std::int32_t minASoruID = 101;
-  static constexpr std::int32_t maxASoruID = 173;
-  static constexpr std::int32_t minBSoruID = 501;
-  static constexpr std::int32_t maxBSoruID = 537;
+  // The draws cover the bank's two pools exactly; each upper bound is one past the pool's last id.
+  static constexpr std::int32_t minASoruID = kPoolAFirstId;
+  static constexpr std::int32_t maxASoruID = kPoolALastId + 1;
+  static constexpr std::int32_t minBSoruID = kPoolBFirstId;
+  static constexpr std::int32_t maxBSoruID = kPoolBLastId + 1;
 
  public:
   GameObject* kategorilerGO = nullptr;
