@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
+
+#include "platform/script/command_support.h"
 
 namespace ys::adnet {
 
 namespace {
-
-std::optional<std::string> checkChoice(const std::string& text, std::initializer_list<const char*> choices) {
-  std::string names;
-  for (const char* c : choices) {
-    if (text == c) return std::nullopt;
-    names += names.empty() ? "" : ", ";
-    names += c;
-  }
-  return "expected one of " + names + ", not '" + text + "'";
-}
 
 bool isCount(const std::string& text) {
   return !text.empty() && text.size() <= 18 &&
