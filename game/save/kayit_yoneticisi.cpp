@@ -65,22 +65,22 @@ void SCKayitYoneticisi::start() {
 
 void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
   switch (kayitID) {
-    case 1:
+    case KaynakKYon::saveId:
       VeriYaz(kayitID, kaynakVerisiKayitYolu);
       break;
-    case 2:
+    case KategoriBSayisiKYon::saveId:
       VeriYaz(kayitID, kategoriBaslatmaSayisiKayitYolu);
       break;
-    case 3:
+    case ArayuzAyarlariKYon::saveId:
       VeriYaz(kayitID, arayuzVerisiKayitYolu);
       break;
-    case 4:
+    case KategoriStatuKYon::saveId:
       VeriYaz(kayitID, kategoriStatusuKayitYolu);
       break;
-    case 5:
+    case SesKYon::saveId:
       VeriYaz(kayitID, sesVerisiKayitYolu);
       break;
-    case 6:
+    case AyarNesneleriKYon::saveId:
       VeriYaz(kayitID, ayarNesneleriVerisiKayitYolu);
       break;
     default:
@@ -91,22 +91,22 @@ void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
 void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu) {
   const std::string path = pathOf(dosyaYolu);
   switch (kayitID) {
-    case 1:
+    case KaynakKYon::saveId:
       writeRecordOf<KaynakKYon>(engine(), kayitID, path, *kaynaklar);
       break;
-    case 2:
+    case KategoriBSayisiKYon::saveId:
       writeRecordOf<KategoriBSayisiKYon>(engine(), kayitID, path, *kategoriler);
       break;
-    case 3:
+    case ArayuzAyarlariKYon::saveId:
       writeRecordOf<ArayuzAyarlariKYon>(engine(), kayitID, path, *ayarlar);
       break;
-    case 4:
+    case KategoriStatuKYon::saveId:
       writeRecordOf<KategoriStatuKYon>(engine(), kayitID, path, *kategoriler);
       break;
-    case 5:
+    case SesKYon::saveId:
       writeRecordOf<SesKYon>(engine(), kayitID, path, *ayarlar);
       break;
-    case 6:
+    case AyarNesneleriKYon::saveId:
       writeRecordOf<AyarNesneleriKYon>(engine(), kayitID, path, *ayarlar);
       break;
     default:
@@ -117,17 +117,17 @@ void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYo
 bool SCKayitYoneticisi::VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu) {
   const std::string path = pathOf(dosyaYolu);
   switch (kayitID) {
-    case 1:
+    case KaynakKYon::saveId:
       return readRecordInto<KaynakKYon>(engine(), path, *kaynaklar);
-    case 2:
+    case KategoriBSayisiKYon::saveId:
       return readRecordInto<KategoriBSayisiKYon>(engine(), path, *kategoriler);
-    case 3:
+    case ArayuzAyarlariKYon::saveId:
       return readRecordInto<ArayuzAyarlariKYon>(engine(), path, *ayarlar);
-    case 4:
+    case KategoriStatuKYon::saveId:
       return readRecordInto<KategoriStatuKYon>(engine(), path, *kategoriler);
-    case 5:
+    case SesKYon::saveId:
       return readRecordInto<SesKYon>(engine(), path, *ayarlar);
-    case 6:
+    case AyarNesneleriKYon::saveId:
       return readRecordInto<AyarNesneleriKYon>(engine(), path, *ayarlar);
     default:
       return false;
@@ -144,7 +144,7 @@ void SCKayitYoneticisi::BaslangicVeriYukleyicisisi() {
 }
 
 void SCKayitYoneticisi::KaynakVerileriniYukle() {
-  if (!loadedFromFile(1, kaynakVerisiKayitYolu)) {
+  if (!loadedFromFile(KaynakKYon::saveId, kaynakVerisiKayitYolu)) {
     kaynaklar->AltinPROP(0);
     kaynaklar->ElmasPROP(0);
   }
@@ -153,7 +153,7 @@ void SCKayitYoneticisi::KaynakVerileriniYukle() {
 }
 
 void SCKayitYoneticisi::KategoriBaslamaSayilariniYukle() {
-  if (!loadedFromFile(2, kategoriBaslatmaSayisiKayitYolu)) {
+  if (!loadedFromFile(KategoriBSayisiKYon::saveId, kategoriBaslatmaSayisiKayitYolu)) {
     kategoriler->KaristiripBaslatmaSayisi(0);
     kategoriler->GenelKulturBaslatmaSayisi(0);
     kategoriler->PopulerKulturBaslatmaSayisi(0);
@@ -168,7 +168,7 @@ void SCKayitYoneticisi::KategoriBaslamaSayilariniYukle() {
 }
 
 void SCKayitYoneticisi::ArayuzAyarlariniYukle() {
-  if (!loadedFromFile(3, arayuzVerisiKayitYolu)) {
+  if (!loadedFromFile(ArayuzAyarlariKYon::saveId, arayuzVerisiKayitYolu)) {
     ayarlar->arkaPlanID = 1;
     ayarlar->secenekBTNStilID = 1;
     ayarlar->secenekMTNRenkID = 9;
@@ -183,7 +183,7 @@ void SCKayitYoneticisi::ArayuzAyarlariniYukle() {
 }
 
 void SCKayitYoneticisi::KategoriStatuleriniYukle() {
-  if (!loadedFromFile(4, kategoriStatusuKayitYolu)) {
+  if (!loadedFromFile(KategoriStatuKYon::saveId, kategoriStatusuKayitYolu)) {
     kategoriler->kategoriPopulerKultur = false;
     kategoriler->kategoriBilim = false;
     kategoriler->kategoriSanat = false;
@@ -194,7 +194,7 @@ void SCKayitYoneticisi::KategoriStatuleriniYukle() {
 }
 
 void SCKayitYoneticisi::SesAyarlariniYukle() {
-  if (!loadedFromFile(5, sesVerisiKayitYolu)) {
+  if (!loadedFromFile(SesKYon::saveId, sesVerisiKayitYolu)) {
     ayarlar->sesAK = true;
     ayarlar->muzikAK = true;
   }
@@ -202,7 +202,7 @@ void SCKayitYoneticisi::SesAyarlariniYukle() {
 }
 
 void SCKayitYoneticisi::ArayuzNesneleriniYukle() {
-  if (!loadedFromFile(6, ayarNesneleriVerisiKayitYolu)) {
+  if (!loadedFromFile(AyarNesneleriKYon::saveId, ayarNesneleriVerisiKayitYolu)) {
     // One item of each group is owned from the start: the default look, which is also the selected one.
     AyarNesneleriKYon ilkNesneler;
     ilkNesneler.nesne101KY = true;

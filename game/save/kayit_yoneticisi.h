@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/save/save_records.h"
 #include "platform/engine/component.h"
 #include "platform/scene/registry.h"
 
@@ -19,12 +20,12 @@ class SCKaynaklar;
 /// write that fails is logged, and the next write of that record tries again.
 class SCKayitYoneticisi : public Component {
  private:
-  std::string kaynakVerisiKayitYolu = "/G7O05T51.zeq";
-  std::string kategoriBaslatmaSayisiKayitYolu = "/U27PNN03.zeq";
-  std::string arayuzVerisiKayitYolu = "/902HOAR3.zeq";
-  std::string kategoriStatusuKayitYolu = "/2125THY3.zeq";
-  std::string sesVerisiKayitYolu = "/YMD2C7SI.zeq";
-  std::string ayarNesneleriVerisiKayitYolu = "/3T50ANDZ.zeq";
+  std::string kaynakVerisiKayitYolu = KaynakKYon::fileName;
+  std::string kategoriBaslatmaSayisiKayitYolu = KategoriBSayisiKYon::fileName;
+  std::string arayuzVerisiKayitYolu = ArayuzAyarlariKYon::fileName;
+  std::string kategoriStatusuKayitYolu = KategoriStatuKYon::fileName;
+  std::string sesVerisiKayitYolu = SesKYon::fileName;
+  std::string ayarNesneleriVerisiKayitYolu = AyarNesneleriKYon::fileName;
   SCKaynaklar* kaynaklar = nullptr;
   SCKategoriIslemleri* kategoriler = nullptr;
   SCAyarlar* ayarlar = nullptr;
