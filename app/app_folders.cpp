@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/files/files.h"
+
 namespace fs = std::filesystem;
 
 namespace ys {
@@ -22,9 +24,8 @@ std::optional<std::string> defaultDataFolder() {
 }
 
 std::optional<std::string> ensureFolder(const std::string& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder)) return "the data folder '" + folder + "' cannot be made: " + ec.message();
+  if (const auto made = files::createFolder(folder); !made)
+    return "the data folder cannot be made: " + made.error().message;
   return std::nullopt;
 }
 
