@@ -6,41 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 #include "game/register_components.h"
 #include "game/startup/on_yukleyici.h"
 #include "platform/adnet/scripted_network.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
+#include "tests/support/temp_folder.h"
 
 namespace ys::game::testing {
 
 /// An empty data folder of its own, removed with all it holds when dropped: the save files of one test
 /// never reach another.
-class FreshDataFolder {
- public:
-  FreshDataFolder() {
-    std::string pattern = ::testing::TempDir() + "yedisoru-data-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
-  }
-  FreshDataFolder(const FreshDataFolder&) = delete;
-  FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-  ~FreshDataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using FreshDataFolder = ys::test::TempFolder;
 
 inline EngineConfig realSceneConfig(std::uint64_t seed, const std::string& groupSeparator,
                                     const std::string& dataDir) {

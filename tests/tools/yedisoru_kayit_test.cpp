@@ -2,19 +2,17 @@
 // error, and the exit status.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include "tests/support/nrbf_vectors.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The path in single quotes for the shell (built by appending: GCC 12 warns wrongly on "'" + path).
 std::string quoted(const std::string& path) {
@@ -32,12 +30,6 @@ struct ToolRun {
 
 class YedisoruKayit : public testing::Test {
  protected:
-  YedisoruKayit() {
-    std::string pattern = (fs::temp_directory_path() / "ys-kayit-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~YedisoruKayit() override { fs::remove_all(folder); }
-
   // Writes the stored vector `name` as a binary file and returns its path.
   std::string file(const std::string& name) const {
     const auto bytes = ys::test::nrbfVector(name);
@@ -66,7 +58,8 @@ class YedisoruKayit : public testing::Test {
     return text.str();
   }
 
-  std::string folder;
+  const ys::test::TempFolder temp;
+  const std::string folder = temp.path();
 };
 
 TEST_F(YedisoruKayit, PrintsTheSessionFileWithTypesValuesAndRecords) {

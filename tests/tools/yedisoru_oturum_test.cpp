@@ -13,6 +13,7 @@
 #include "game/ads/advert_unit_id.h"
 #include "game/ads/gcrw_parametre.h"
 #include "game/save/record_shape.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ std::string slurp(const std::string& path) {
 
 class YedisoruOturum : public testing::Test {
  protected:
-  YedisoruOturum() {
-    std::string pattern = (fs::temp_directory_path() / "ys-oturum-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data()) ? pattern : "";
-    output = folder + "/STRansfer/SRNow/7KRBilSession.bytes";
-  }
-  ~YedisoruOturum() override { fs::remove_all(folder); }
-
   // Runs the tool with the pieces of a made-up session plus `more`; its exit status.
   int run(const std::string& more) {
     const std::string tool = std::string(YEDISORU_BINARY_DIR) + "/tools/yedisoru-oturum/yedisoru-oturum";
@@ -44,8 +38,9 @@ class YedisoruOturum : public testing::Test {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
 
-  std::string folder;
-  std::string output;
+  const ys::test::TempFolder temp;
+  const std::string folder = temp.path();
+  const std::string output = folder + "/STRansfer/SRNow/7KRBilSession.bytes";
   std::string err;
 };
 

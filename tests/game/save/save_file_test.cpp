@@ -5,25 +5,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include <stdlib.h>
-
 #include "game/save/save_file.h"
 #include "game/save/save_records.h"
+#include "tests/support/temp_folder.h"
 
 namespace ys::game {
 namespace {
 
 class SaveFileTest : public testing::Test {
  protected:
-  SaveFileTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ys-save-XXXXXX").string();
-    dataFolder = ::mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~SaveFileTest() override { std::filesystem::remove_all(dataFolder); }
-
   std::uintmax_t sizeOf(const std::string& path) const { return std::filesystem::file_size(path); }
 
-  std::string dataFolder;
+  const ys::test::TempFolder temp;
+  const std::string dataFolder = temp.path();
 };
 
 TEST_F(SaveFileTest, TheFileLiesDirectlyInTheDataFolder) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <stdlib.h>
+#include "tests/support/temp_folder.h"
 
 namespace ys {
 namespace {
@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  ResourcesTest() {
-    std::string pattern = (fs::temp_directory_path() / "ys-resources-XXXXXX").string();
-    root = ::mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~ResourcesTest() override { fs::remove_all(root); }
-
   void put(const std::string& file, const std::string& content) const {
     fs::create_directories(fs::path(root + "/" + file).parent_path());
     std::ofstream(root + "/" + file, std::ios::binary) << content;
@@ -32,7 +26,8 @@ class ResourcesTest : public ::testing::Test {
     return std::string(bytes->begin(), bytes->end());
   }
 
-  std::string root;
+  const test::TempFolder temp;
+  const std::string root = temp.path();
 };
 
 TEST_F(ResourcesTest, TheGeneratedFolderIsSearchedAfterTheAssets) {

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 
 #include "platform/files/atomic_replace.h"
-#include "tests/platform/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace ys::files {
 namespace {

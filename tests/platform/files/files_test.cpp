@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/files.h"
-#include "tests/platform/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace ys::files {
 namespace {
