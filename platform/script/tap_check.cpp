@@ -1,16 +1,12 @@
 #include "tap_check.h"
 
+#include "command_support.h"
 #include "number_text.h"
 
 namespace ys {
 
 TapVerdict checkTapOn(const Engine& engine, const GameObject& target) {
-  if (target.button() == nullptr) {
-    std::string why = "'";
-    why += target.path();
-    why += "' has no button";
-    return {false, why};
-  }
+  if (target.button() == nullptr) return {false, lacks(target, "button")};
   for (const GameObject* o = &target; o != nullptr; o = o->parent())
     if (!o->activeSelf()) return {false, "hidden: '" + o->path() + "' is off"};
   const Vec2 centre = target.rect().centre();
