@@ -9,7 +9,9 @@ OPTION_TEXT = "#00424C"  # palette colour 9, the first-launch colour of the opti
 WHITE = "#FFFFFF"
 INK = "#2B2118"  # warm dark brown: body text on the cream cards
 MUTED_INK = "#6B5A4A"
-CARD_TEAL = "#0B4F5C"  # the cream card tinted dark, behind white text
+# The cream card tinted a middle teal behind the question: the white default reads on it, and so
+# does every darker colour a player can buy for the question, with the text's dark outline.
+CARD_TEAL = "#7FB2BB"
 DIM = "#120A0490"  # the veil behind pop-ups
 LOCK_VEIL = "#2B211848"
 TEXT_SHADOW = "#00323C"

@@ -55,7 +55,7 @@ def _prize_badge():
 
 
 def _question():
-    # The card is the cream panel tinted dark, so the white question reads on every background.
+    # The card is the cream panel tinted a middle teal, so the question reads in every colour on every background.
     return node("SoruKarti", [60, 430, 960, 540], image=image("Panel/Kart", CARD_TEAL, raycast=False), children=[
         node("SoruMetni", [50, 40, 860, 460], text=text("", WHITE, 52, bold=True),
              outline=outline(color="#00262E", width=3)),
