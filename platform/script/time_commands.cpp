@@ -24,9 +24,13 @@ std::optional<std::string> checkSeconds(const std::string& text, const char* wha
   return std::nullopt;
 }
 
-// Frames of 1/60 s that cover `seconds`; the tolerance keeps 0.3 s at 18 frames despite rounding.
-std::uint64_t framesFor(double seconds) {
-  return static_cast<std::uint64_t>(std::ceil(seconds * 60.0 - 1e-9));
+// Frames of 1/60 s that cover `seconds`, or nothing when that is more than kMaxFrames (or `seconds` is
+// not a number of seconds at all); the tolerance keeps 0.3 s at 18 frames despite rounding. The range
+// is checked on the double, so the conversion never sees a value it cannot hold.
+std::optional<std::uint64_t> framesFor(double seconds) {
+  const double frames = std::ceil(seconds * 60.0 - 1e-9);
+  if (!(frames >= 0.0 && frames <= static_cast<double>(kMaxFrames))) return std::nullopt;
+  return static_cast<std::uint64_t>(frames);
 }
 }  // namespace
 
@@ -45,12 +49,13 @@ void addTimeCommands(ScriptDriver& driver) {
   driver.addCommand("wait", {1, 1,
                              [](const ScriptArgs& a) -> std::optional<std::string> {
                                if (auto e = checkSeconds(a[0], "the wait")) return e;
-                               if (framesFor(*parseNumber(a[0])) > static_cast<std::uint64_t>(kMaxFrames))
-                                 return std::string("the wait is too long");
+                               if (!framesFor(*parseNumber(a[0])))
+                                 return "the wait is too long: at most " + std::to_string(kMaxFrames) +
+                                        " frames of 1/60 s, not '" + a[0] + "'";
                                return std::nullopt;
                              },
                              [&driver](const ScriptArgs& a) {
-                               driver.runFrames(framesFor(*parseNumber(a[0])), kFrameOf60Hz);
+                               driver.runFrames(*framesFor(*parseNumber(a[0])), kFrameOf60Hz);
                                return StepResult::held();
                              }});
 }
