@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "app/advert_network.h"
@@ -96,21 +98,36 @@ int runGame(const AppOptions& options) {
   services.adverts = adverts.network.get();
   game::registerComponents(registry, services);
   LoadedScene scene;
-  if (auto error = loadSceneFile(engine, registry, sceneFile, &scene)) return fail(*error);
-
+  std::unique_ptr<FrontEnd> frontEnd;
   std::string frontEndError;
-  const auto frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
-  if (frontEnd == nullptr) return fail(frontEndError);
+  // Declared after the scene and the front end it refers to, so that it goes first.
+  std::optional<ScriptDriver> driver;
+  if (!options.script.empty()) {
+    // The whole script is read and checked before the scene is loaded and started: a script that
+    // cannot be run exits 2 before any handler has run or written to the data folder.
+    frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
+    if (frontEnd == nullptr) return fail(frontEndError);
+    driver.emplace(engine, scene, *frontEnd, kAnswerRule);
+    addAdvertCommands(*driver, *adverts.scripted);
+    if (auto error = driver->loadFile(options.script)) {
+      std::cerr << *error << '\n';
+      return kScriptCannotRun;
+    }
+  }
+  if (auto error = loadSceneFile(engine, registry, sceneFile, &scene)) return fail(*error);
+  if (frontEnd == nullptr) {
+    // Played in a window: the window opens only once the scene has loaded.
+    frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
+    if (frontEnd == nullptr) return fail(frontEndError);
+  }
 
   engine.start();
-  if (options.script.empty()) {
+  if (!driver) {
     playInWindow(engine, *frontEnd);
     return 0;
   }
   frontEnd->syncAudio(engine);
-  ScriptDriver driver(engine, scene, *frontEnd, kAnswerRule);
-  addAdvertCommands(driver, *adverts.scripted);
-  return driver.runFile(options.script, std::cout, std::cerr);
+  return driver->runLoaded(std::cout, std::cerr);
 }
 
 }  // namespace ys

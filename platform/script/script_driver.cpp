@@ -78,14 +78,32 @@ std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vec
   return std::nullopt;
 }
 
-int ScriptDriver::run(std::string_view script, std::ostream& out, std::ostream& err) {
+std::optional<std::string> ScriptDriver::load(std::string_view script) {
+  loaded_.clear();
   std::vector<Line> lines;
-  if (auto error = parse(script, lines)) {
-    err << *error << '\n';
-    return kScriptCannotRun;
+  if (auto error = parse(script, lines)) return error;
+  loaded_ = std::move(lines);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::loadFile(const std::string& path) {
+  std::ostringstream text;
+  if (path == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      loaded_.clear();
+      return path + ": the script cannot be read";
+    }
+    text << in.rdbuf();
   }
+  return load(text.str());
+}
+
+int ScriptDriver::runLoaded(std::ostream& out, std::ostream& err) {
   out_ = &out;
-  for (const Line& line : lines) {
+  for (const Line& line : loaded_) {
     const StepResult result = line.command->run(line.args);
     if (result.exit == kScriptHeld) continue;
     err << "line " << line.number << ": " << line.text << ": " << result.what << '\n';
@@ -96,19 +114,20 @@ int ScriptDriver::run(std::string_view script, std::ostream& out, std::ostream& 
   return kScriptHeld;
 }
 
-int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      err << path << ": the script cannot be read\n";
-      return kScriptCannotRun;
-    }
-    text << in.rdbuf();
+int ScriptDriver::run(std::string_view script, std::ostream& out, std::ostream& err) {
+  if (auto error = load(script)) {
+    err << *error << '\n';
+    return kScriptCannotRun;
   }
-  return run(text.str(), out, err);
+  return runLoaded(out, err);
+}
+
+int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  if (auto error = loadFile(path)) {
+    err << *error << '\n';
+    return kScriptCannotRun;
+  }
+  return runLoaded(out, err);
 }
 
 }  // namespace ys

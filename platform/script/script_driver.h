@@ -60,6 +60,15 @@ class ScriptDriver {
   /// Reads the script from a file, or from standard input for "-", then runs it as above.
   int runFile(const std::string& path, std::ostream& out, std::ostream& err);
 
+  /// Reads and checks a whole script without running any line, so that a program can refuse a
+  /// script that cannot be run before it loads and starts the scene: why it cannot be run
+  /// ("line N: <the line>: <why>"), or nothing once its lines are kept for runLoaded.
+  std::optional<std::string> load(std::string_view script);
+  /// As load, from a file or from standard input for "-".
+  std::optional<std::string> loadFile(const std::string& path);
+  /// Runs the lines of the last load, as run does; nothing runs (0) after a load that failed.
+  int runLoaded(std::ostream& out, std::ostream& err);
+
   // ---- For commands ------------------------------------------------------------------------------
   Engine& engine() const { return engine_; }
   const LoadedScene& scene() const { return scene_; }
@@ -84,6 +93,7 @@ class ScriptDriver {
   FrontEnd& frontEnd_;
   AnswerRule answerRule_;
   std::map<std::string, ScriptCommand> commands_;
+  std::vector<Line> loaded_;
   std::ostream* out_ = nullptr;
 };
 

@@ -180,6 +180,39 @@ TEST_F(RunGameTest, WhatCannotBeSetUpExitsTwoWithOneMessage) {
   }
 }
 
+// The game's own scene writes save records and the session folder as it starts; a script that cannot
+// be run is refused before the scene is loaded, so none of that happens.
+TEST_F(RunGameTest, AScriptThatCannotRunLeavesTheDataFolderEmpty) {
+  const std::string assets = packagedAssetsFolder();
+  const fs::path data = root / "data" / "sub";
+  auto contents = [&] {
+    std::string names;
+    if (fs::exists(data))
+      for (const auto& entry : fs::recursive_directory_iterator(data))
+        names += fs::relative(entry.path(), data).string() + " ";
+    return names;
+  };
+  std::ofstream(root / "bad.scn") << "frames 1\nfly 3\n";
+  std::ofstream(root / "runs.scn") << "frames 1\n";
+  const struct {
+    std::string script;
+    const char* message;
+  } refused[] = {
+      {(root / "bad.scn").string(), "line 2: fly 3: unknown command 'fly'"},
+      {(root / "yok.scn").string(), "yok.scn: the script cannot be read"},
+  };
+  for (const auto& c : refused) {
+    const auto [code, err] = runWith({"--assets", assets, "--script", c.script});
+    EXPECT_EQ(code, 2) << c.script;
+    EXPECT_THAT(err, ::testing::HasSubstr(c.message));
+    EXPECT_EQ(contents(), "") << c.script << ": the scene ran before the script was refused";
+  }
+  // The same scene under a script that runs does write there, so the check above can see it.
+  const auto [code, err] = runWith({"--assets", assets, "--script", (root / "runs.scn").string()});
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_NE(contents(), "");
+}
+
 TEST_F(RunGameTest, WithoutADataDirTheDefaultFolderIsMade) {
   set("XDG_DATA_HOME", (root / "xdg").string().c_str());
   const auto parsed =
