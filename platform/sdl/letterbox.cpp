@@ -5,6 +5,11 @@
 
 namespace ys::sdl {
 
+namespace {
+// Far past any screen, an edge is held back, so that no size overflows (a broken scene's, say).
+constexpr float kFarEdge = 1 << 29;
+}  // namespace
+
 Letterbox::Letterbox(int width, int height) {
   scale_ =
       std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
@@ -18,7 +23,7 @@ Letterbox::Letterbox(int width, int height) {
 PixelRect Letterbox::toPixels(const Rect& r) const {
   // Round the edges, not the size, so that a row of touching rectangles stays touching.
   const auto edge = [this](float v, float offset) {
-    return static_cast<int>(std::lround(v * scale_ + offset));
+    return static_cast<int>(std::lround(std::clamp(v * scale_ + offset, -kFarEdge, kFarEdge)));
   };
   const int x0 = edge(r.x, offsetX_), x1 = edge(r.x + r.w, offsetX_);
   const int y0 = edge(r.y, offsetY_), y1 = edge(r.y + r.h, offsetY_);

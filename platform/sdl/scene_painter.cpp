@@ -31,6 +31,18 @@ int scaled(int length, float amount) {
 SDL_Rect toSdl(const PixelRect& r) {
   return {r.x, r.y, r.w, r.h};
 }
+
+// What shows of a drawing at `at` in the frame `area`, in the drawing's own pixels.
+SDL_Rect visiblePart(const PixelRect& at, const PixelRect& area) {
+  const SDL_Rect a = toSdl(at), frame = toSdl(area);
+  SDL_Rect shown{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &frame, &shown)) return {0, 0, 0, 0};
+  return {shown.x - at.x, shown.y - at.y, shown.w, shown.h};
+}
+
+int rounded(double v) {
+  return static_cast<int>(std::lround(v));
+}
 }  // namespace
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
@@ -88,7 +100,8 @@ void ScenePainter::requestSprites(const Engine& engine, const GameObject& o, con
   if (const Image* img = o.image(); img != nullptr && !img->sprite.empty() && img->fillAmount() > 0) {
     if (const auto& file = spriteFile(engine, img->sprite.path)) {
       const PixelRect at = box.toPixels(o.rect());
-      sprites_.request(*file, at.w, at.h, img->preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch);
+      sprites_.request(*file, at.w, at.h, img->preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch,
+                       visiblePart(at, box.area()));
     }
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) requestSprites(engine, *o.child(i), box);
@@ -126,25 +139,37 @@ void ScenePainter::paintImage(const Engine& engine, const Image& img, const Pixe
   const std::optional<std::string>& file = spriteFile(engine, img.sprite.path);
   if (!file) return;
   const SpriteTexture sprite =
-      sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch, exact_);
+      sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch,
+                       visiblePart(at, area_), exact_);
   SDL_Texture* texture = sprite.texture;
   if (texture == nullptr) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  if (tw <= 0 || th <= 0) return;
-  SDL_Rect dst = toSdl(at);
+  const SDL_Rect& part = sprite.part;
+  if (tw <= 0 || th <= 0 || sprite.fullW <= 0 || sprite.fullH <= 0 || part.w <= 0 || part.h <= 0) return;
+  // Where the whole sprite goes.
+  SDL_Rect whole = toSdl(at);
   if (img.preserveAspect) {
-    const float s = std::min(static_cast<float>(at.w) / static_cast<float>(tw),
-                             static_cast<float>(at.h) / static_cast<float>(th));
-    dst.w = scaled(tw, s);
-    dst.h = scaled(th, s);
-    dst.x = at.x + (at.w - dst.w) / 2;
-    dst.y = at.y + (at.h - dst.h) / 2;
+    const float s = std::min(static_cast<float>(at.w) / static_cast<float>(sprite.fullW),
+                             static_cast<float>(at.h) / static_cast<float>(sprite.fullH));
+    whole.w = scaled(sprite.fullW, s);
+    whole.h = scaled(sprite.fullH, s);
+    whole.x = at.x + (at.w - whole.w) / 2;
+    whole.y = at.y + (at.h - whole.h) / 2;
   }
+  // Where the texture's part of it goes (all of it, mostly).
+  const double perColumn = static_cast<double>(whole.w) / sprite.fullW;
+  const double perRow = static_cast<double>(whole.h) / sprite.fullH;
+  const int left = whole.x + rounded(part.x * perColumn),
+            right = whole.x + rounded((part.x + part.w) * perColumn);
+  const int top = whole.y + rounded(part.y * perRow), bottom = whole.y + rounded((part.y + part.h) * perRow);
   // The fill cuts the sprite and its place alike, so what shows is not squeezed.
-  const SDL_Rect src{0, 0, scaled(tw, fill), th};
-  dst.w = scaled(dst.w, fill);
-  if (src.w <= 0 || dst.w <= 0) return;
+  const int filledRight = whole.x + scaled(whole.w, fill);
+  const int filledColumns = scaled(sprite.fullW, fill);  // of the whole
+  const SDL_Rect src{0, 0, std::min(tw, rounded((filledColumns - part.x) * static_cast<double>(tw) / part.w)),
+                     th};
+  const SDL_Rect dst{left, top, std::min(right, filledRight) - left, bottom - top};
+  if (src.w <= 0 || dst.w <= 0 || dst.h <= 0) return;
   tintTexture(texture, color);
   const bool opaque = sprite.opaque && toByte(color.a) == 255;
   beforeDrawing(dst, opaque);

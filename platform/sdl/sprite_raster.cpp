@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "svg_bands.h"
 
 namespace ys::sdl {
@@ -61,6 +65,26 @@ SurfacePtr load(const std::string& file, int w, int h, SpriteFit fit) {
   return surface;
 }
 
+SurfacePtr inArgb(SurfacePtr loaded) {
+  if (!loaded) return nullptr;
+  // (A large sprite comes from the bands in this format already: no second full-screen copy.)
+  return loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+             ? std::move(loaded)
+             : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// The whole sprite at the surface's own size.
+SpriteRaster whole(SurfacePtr argb) {
+  if (!argb) return {};
+  SpriteRaster raster;
+  raster.opaque = everyPixelOpaque(argb.get());
+  raster.fullW = argb->w;
+  raster.fullH = argb->h;
+  raster.part = {0, 0, argb->w, argb->h};
+  raster.surface = std::move(argb);
+  return raster;
+}
+
 }  // namespace
 
 bool isSvgFile(const std::string& file) {
@@ -68,16 +92,37 @@ bool isSvgFile(const std::string& file) {
 }
 
 SpriteRaster rasteriseSprite(const std::string& file, int w, int h, SpriteFit fit) {
-  SurfacePtr loaded = load(file, w, h, fit);
-  if (!loaded) return {};
-  // (A large sprite comes from the bands in this format already: no second full-screen copy.)
-  SurfacePtr argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                        ? std::move(loaded)
-                        : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return {};
-  if (isSvgFile(file)) argb = withoutRoundingEdge(std::move(argb));
-  const bool opaque = everyPixelOpaque(argb.get());
-  return {std::move(argb), opaque};
+  SurfacePtr argb = inArgb(load(file, w, h, fit));
+  if (argb && isSvgFile(file)) argb = withoutRoundingEdge(std::move(argb));
+  return whole(std::move(argb));
+}
+
+SpriteRaster rasteriseSpritePart(const std::string& file, int w, int h, SpriteFit fit, SDL_Rect visible,
+                                 int divisor, int maxSide) {
+  if (w <= 0 || h <= 0 || divisor <= 0 || maxSide <= 1) return {};
+  if (!isSvgFile(file)) return rasteriseSprite(file, w, h, fit);
+  // Only the part that shows, exactly at its size: nothing to cut off.
+  const double detail = 1.0 / divisor;
+  if (std::optional<SvgPart> part =
+          rasteriseSvgPart(file, w, h, fit == SpriteFit::Keep, visible, detail, maxSide)) {
+    SpriteRaster raster = whole(inArgb(std::move(part->surface)));
+    raster.fullW = part->fullW;
+    raster.fullH = part->fullH;
+    raster.part = part->part;
+    return raster;
+  }
+  // A document that cannot be cut: the whole, but no larger than maxSide on a side, and stretched.
+  // (One pixel to spare, for the rasteriser rounding its size up.)
+  const double k =
+      std::min({detail, static_cast<double>(maxSide - 1) / w, static_cast<double>(maxSide - 1) / h});
+  const auto shrunk = [k](int length) { return std::max(1, static_cast<int>(std::lround(length * k))); };
+  // (Fitted even when stretched: covering the rectangle could go past maxSide.)
+  SpriteRaster raster = rasteriseSprite(file, shrunk(w), shrunk(h), SpriteFit::Keep);
+  if (!raster.surface) return raster;
+  raster.fullW = fit == SpriteFit::Keep ? static_cast<int>(std::lround(raster.surface->w / k)) : w;
+  raster.fullH = fit == SpriteFit::Keep ? static_cast<int>(std::lround(raster.surface->h / k)) : h;
+  raster.part = {0, 0, raster.fullW, raster.fullH};
+  return raster;
 }
 
 }  // namespace ys::sdl

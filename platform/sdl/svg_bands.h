@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <optional>
 #include <string>
 
 #include "sdl_handles.h"
@@ -12,5 +15,21 @@ namespace ys::sdl {
 /// showing only that band's part of the drawing. Nothing when the document's root does not say its
 /// size plainly enough to be cut so; the caller then rasterises it whole.
 SurfacePtr rasteriseSvgInBands(const std::string& file, int w, int h);
+
+/// Some of an SVG rasterised: `part` of the whole, which would be `fullW` x `fullH` pixels, in a
+/// surface that may have fewer pixels than the part (null when nothing of the sprite shows).
+struct SvgPart {
+  SurfacePtr surface;
+  int fullW = 0, fullH = 0;
+  SDL_Rect part{0, 0, 0, 0};
+};
+
+/// Rasterises only what shows of an SVG drawn `w` x `h` pixels: the part of it within `visible` (in
+/// the drawing's own pixels), at `detail` (1 is sharp) and at most `maxSide` pixels on a side, so a
+/// drawing far larger than the screen costs no more than the screen. `keepShape`: the whole is the
+/// largest of the document's shape that fits, centred; else it is stretched to w x h. Nothing when
+/// the document's root does not say its size plainly enough to be cut so.
+std::optional<SvgPart> rasteriseSvgPart(const std::string& file, int w, int h, bool keepShape,
+                                        const SDL_Rect& visible, double detail, int maxSide);
 
 }  // namespace ys::sdl

@@ -1,6 +1,8 @@
 // What the offscreen front end draws, checked pixel by pixel in its screenshots.
 #include "sdl_test_support.h"
 
+#include "platform/sdl/sprite_cache.h"
+
 namespace ys::sdltest {
 namespace {
 
@@ -40,6 +42,54 @@ TEST_F(Drawing, HorizontalFillCutsSpriteAndPlaceAlike) {
     // Nothing spills out of the rectangle.
     EXPECT_EQ(shot.count(kBlackRgb, 0, 190, 1080, 200), 1080 * 10);
     EXPECT_EQ(shot.count(kBlackRgb, 500, 200, 520, 400), 20 * 200);
+  }
+}
+
+// A broken scene may draw a sprite far larger than the screen: only what shows of it is rasterised,
+// in a texture no larger than the screen, and drawn as that part of the sprite. The sprite's edge
+// between red and blue is put at x = 540, the middle of the screen.
+TEST_F(Drawing, SpriteFarLargerThanTheScreenIsRasterisedOnlyWhereItShows) {
+  open();
+  constexpr int kW = 200000, kH = 300000;
+  {
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_NE(target, nullptr);
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    sdl::SpriteCache cache(renderer.get());
+    const SDL_Rect visible{kW / 2 - 540, kH / 2 - 960, 1080, 1920};
+    for (const sdl::SpriteFit fit : {sdl::SpriteFit::Stretch, sdl::SpriteFit::Keep}) {
+      const sdl::SpriteTexture sprite =
+          cache.texture(kTestData + "/sprites/red_blue.svg", kW, kH, fit, visible, true);
+      ASSERT_NE(sprite.texture, nullptr);
+      int tw = 0, th = 0;
+      SDL_QueryTexture(sprite.texture, nullptr, nullptr, &tw, &th);
+      EXPECT_LE(tw, 1080);
+      EXPECT_LE(th, 1920);
+      EXPECT_EQ(sprite.fullW, kW);
+      EXPECT_EQ(sprite.fullH, fit == sdl::SpriteFit::Keep ? kW / 2 : kH);
+    }
+    cache.endFrame();
+  }
+
+  GameObject& root = engine_.addRoot("Root");
+  GameObject& huge = root.addChild("Huge");
+  huge.setRect({540.0f - kW / 2, -kH / 2.0f, kW, kH});
+  Image& img = huge.addImage();
+  img.sprite = engine_.resources().loadSprite("sprites/red_blue");
+  ASSERT_FALSE(img.sprite.empty());
+  for (const bool keep : {false, true}) {
+    img.preserveAspect = keep;
+    img.setFillAmount(1.0f);
+    const Picture shot = shoot();
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.count(kRed, 0, 0, 536, 1920), 536 * 1920) << keep;
+    EXPECT_EQ(shot.count(kBlue, 544, 0, 1080, 1920), 536 * 1920) << keep;
+    // The fill cuts the whole sprite in half, which is at the same edge.
+    img.setFillAmount(0.5f);
+    const Picture half = shoot("half.png");
+    EXPECT_EQ(half.count(kRed, 0, 0, 536, 1920), 536 * 1920) << keep;
+    EXPECT_EQ(half.count(kBlackRgb, 544, 0, 1080, 1920), 536 * 1920) << keep;
   }
 }
 
