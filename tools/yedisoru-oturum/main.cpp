@@ -1,7 +1,10 @@
 // yedisoru-oturum: writes the packaged session resource, an MS-NRBF stream of one GCRWParametre, from
 // the pieces of the advert unit identifier, after checking that the game will join them back to the
-// intended identifier. Exit status: 0 written, 1 the pieces do not join to --expect or the file cannot
-// be written (nothing is written then), 2 wrong usage. No message shows a piece or the identifier.
+// intended identifier. The pieces and the identifier come from a file (see readPiecesFile), never from
+// the command line, where the process list and the build's own output would show them.
+// Exit status: 0 written, 1 the pieces do not join to the file's expect or the resource cannot be
+// written (nothing is written then), 2 wrong usage or a bad pieces file. No message shows a piece or
+// the identifier.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
@@ -26,35 +29,24 @@ int fail(int status, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ys::oturum::SessionArguments pieces;
-  std::string sesAID, sesBID, intended, output;
+  std::string piecesPath, output;
   CLI::App app{"Writes the packaged session resource from the pieces of the advert unit identifier",
                "yedisoru-oturum"};
-  // A later option overrides an earlier one, so a build script can give defaults that a caller changes.
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  // An absent text piece is written as a null text and adds nothing to the identifier.
-  app.add_option("--session-a", pieces.sessionAParam, "First text piece");
-  app.add_option("--session-b", pieces.sessionBParam, "Second text piece");
-  app.add_option("--session-c", pieces.sessionCParam, "Third text piece");
-  app.add_option("--session-d", pieces.sessionDParam, "Text kept in the record, not joined");
-  app.add_option("--ses-io", pieces.sesIOParam, "First number");
-  app.add_option("--ses-iio", pieces.sesIIOParam, "Second number");
-  app.add_option("--ses-iiio", pieces.sesIIIOParam, "Number kept in the record, not joined");
-  app.add_option("--ses-t", pieces.sesT, "Character after each text piece")->required();
-  app.add_option("--ses-r", pieces.sesR, "Character kept in the record, not joined")->required();
-  app.add_option("--ses-w", pieces.sesW, "Character between the two numbers")->required();
-  app.add_option("--ses-c", pieces.sesC, "Character kept in the record, not joined")->required();
-  app.add_option("--ses-a-id", sesAID, "The game's six-digit piece (YEDISORU_SES_A_ID)")->required();
-  app.add_option("--ses-b-id", sesBID, "The game's three-digit piece (YEDISORU_SES_B_ID)")->required();
-  app.add_option("--expect", intended, "The advert unit identifier the pieces must join to")->required();
+  app.add_option("--pieces", piecesPath, "The pieces file: NAME=VALUE lines (values are never shown)")
+      ->required();
   app.add_option("--output", output, "The resource file to write (created or replaced whole)")->required();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : 2;
   }
-  if (!isDigits(sesAID, 6)) return fail(2, "--ses-a-id: not six decimal digits");
-  if (!isDigits(sesBID, 3)) return fail(2, "--ses-b-id: not three decimal digits");
+  const auto text = ys::files::readAll(piecesPath);
+  if (!text) return fail(2, "--pieces: '" + piecesPath + "' cannot be read");
+  const auto read = ys::oturum::readPiecesFile(std::string(text.value().begin(), text.value().end()));
+  if (!read.file) return fail(2, read.error);
+  const auto& [pieces, sesAID, sesBID, intended] = *read.file;
+  if (!isDigits(sesAID, 6)) return fail(2, "ses-a-id: not six decimal digits");
+  if (!isDigits(sesBID, 3)) return fail(2, "ses-b-id: not three decimal digits");
   const auto record = ys::oturum::sessionRecordOf(pieces);
   if (!record.record) return fail(2, record.error);
 

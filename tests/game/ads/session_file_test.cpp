@@ -32,7 +32,11 @@ TEST(SessionFile, ThePackagedSessionGivesTheFirstRequestTheIntendedIdentifier) {
   FreshDataFolder folder;
   const SessionLaunch launch(folder.path());
   ASSERT_EQ(launch.adverts.unitIds.size(), 1u) << "one request at the start";
-  EXPECT_EQ(launch.adverts.unitIds[0], std::optional<std::string>(YEDISORU_ADVERT_UNIT_ID));
+  const std::string intended = testing::intendedAdvertUnitId();
+  ASSERT_FALSE(intended.empty()) << "the build's pieces file holds no identifier";
+  // Compared without printing: a failing test must not put the identifier into the CI log.
+  EXPECT_TRUE(launch.adverts.unitIds[0] == std::optional<std::string>(intended))
+      << "the first request's identifier differs from the intended one (neither is shown)";
 }
 
 TEST(SessionFile, TheSameSessionFileGivesTheSameIdentifierAtEveryStart) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,18 @@ class RecordingAdverts final : public adnet::AdvertService, public adnet::Reward
 
 inline std::string generatedAssetsFolder() {
   return std::string(YEDISORU_BINARY_DIR) + "/generated-assets";
+}
+
+/// The advert unit identifier the build's pieces must join to, from the pieces file that the build
+/// hands to yedisoru-oturum; empty when it cannot be read. Never print it: compare with
+/// EXPECT_TRUE(a == b) and a message that does not show it.
+inline std::string intendedAdvertUnitId() {
+  std::ifstream in(std::string(YEDISORU_BINARY_DIR) + "/tools/yedisoru-oturum/session-pieces.txt",
+                   std::ios::binary);
+  const std::string name = "expect=";
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(name, 0) == 0) return line.substr(name.size());
+  return "";
 }
 
 /// The scene loaded on `dataDir` and started. Without `withSessionResource` the engine finds no
