@@ -45,7 +45,8 @@ TEST(SessionFile, TheSameSessionFileGivesTheSameIdentifierAtEveryStart) {
   const SessionLaunch second(folder.path());
   ASSERT_EQ(second.adverts.unitIds.size(), 1u);
   ASSERT_TRUE(second.adverts.unitIds[0].has_value());
-  EXPECT_EQ(second.adverts.unitIds[0], first.adverts.unitIds[0]);
+  EXPECT_TRUE(second.adverts.unitIds[0] == first.adverts.unitIds[0])
+      << "the second start's identifier differs from the first's (neither is shown)";
 }
 
 // A stream whose class name and texts hold the secret, as a tampered or foreign file may.
@@ -83,12 +84,12 @@ TEST(SessionFile, AnUnreadableSessionFileLogsOneLineWithoutItsContentAndRequests
     EXPECT_EQ(launch.logLinesStartingWith("Oturum dosyası okunamadı: "),
               std::vector<std::string>{"Oturum dosyası okunamadı: " + folder.path() + kSessionFile});
     for (const auto& line : launch.engine.log().lines())
-      EXPECT_EQ(line.find(kSecret), std::string::npos) << line;
+      EXPECT_EQ(line.find(kSecret), std::string::npos) << "a log line shows what the file holds (not shown)";
     ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
-    EXPECT_EQ(launch.adverts.unitIds[0], std::nullopt);
+    EXPECT_FALSE(launch.adverts.unitIds[0].has_value()) << "the request carries an id (not shown)";
     for (int i = 0; i < 1900; ++i) launch.engine.frame(1.0 / 60);
     ASSERT_EQ(launch.adverts.unitIds.size(), 2u) << "the check at 30 s asks again";
-    EXPECT_EQ(launch.adverts.unitIds[1], std::nullopt);
+    EXPECT_FALSE(launch.adverts.unitIds[1].has_value()) << "the request carries an id (not shown)";
   }
 }
 

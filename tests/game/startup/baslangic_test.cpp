@@ -39,7 +39,8 @@ TEST(StartUp, TheFirstRunMakesTheFoldersLogsOnceAndCopiesThePackagedResource) {
   FreshDataFolder folder;
   const SessionLaunch launch(folder.path());
   EXPECT_TRUE(files::folderExists(folder.path() + kFolder + "/SRNow"));
-  EXPECT_EQ(contentOf(folder.path() + kSessionFile), packagedResource());
+  EXPECT_TRUE(contentOf(folder.path() + kSessionFile) == packagedResource())
+      << "the session file is not the packaged resource (its bytes are not shown)";
   EXPECT_EQ(count(launch, kFirstRunLine), 1);
   ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
   EXPECT_TRUE(launch.adverts.unitIds[0].has_value()) << "read in the same start-up";
@@ -56,7 +57,8 @@ TEST(StartUp, ALaterRunKeepsAChangedSessionFileAndReadsItsChanges) {
 
   const SessionLaunch later(folder.path());
   EXPECT_EQ(count(later, kFirstRunLine), 0);
-  EXPECT_EQ(contentOf(folder.path() + kSessionFile), changedBytes) << "never replaced";
+  EXPECT_TRUE(contentOf(folder.path() + kSessionFile) == changedBytes)
+      << "the changed session file was replaced (its bytes are not shown)";
   ASSERT_EQ(later.adverts.unitIds.size(), 1u);
   ASSERT_TRUE(later.adverts.unitIds[0].has_value());
   EXPECT_EQ(later.adverts.unitIds[0]->rfind("degisti/", 0), 0u) << "the changed piece leads the identifier";
@@ -69,7 +71,8 @@ TEST(StartUp, ASessionFileThatHasGoneIsCopiedAgainWithoutTheFirstRunLine) {
     FreshDataFolder folder;
     ASSERT_TRUE(files::createFolder(folder.path() + left));
     const SessionLaunch launch(folder.path());
-    EXPECT_EQ(contentOf(folder.path() + kSessionFile), packagedResource());
+    EXPECT_TRUE(contentOf(folder.path() + kSessionFile) == packagedResource())
+        << "the session file is not the packaged resource (its bytes are not shown)";
     EXPECT_EQ(count(launch, kFirstRunLine), 0);
     ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
     EXPECT_TRUE(launch.adverts.unitIds[0].has_value());
@@ -84,7 +87,7 @@ TEST(StartUp, APackageWithoutTheSessionResourceSaysSoAndRequestsGoWithoutId) {
   EXPECT_TRUE(files::folderExists(folder.path() + kFolder + "/SRNow"));
   EXPECT_FALSE(files::fileExists(folder.path() + kSessionFile));
   ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
-  EXPECT_EQ(launch.adverts.unitIds[0], std::nullopt);
+  EXPECT_FALSE(launch.adverts.unitIds[0].has_value()) << "the request carries an id (not shown)";
   EXPECT_TRUE(launch.logLinesStartingWith("Oturum dosyası okunamadı").empty())
       << "a missing file is no error";
 }
@@ -96,7 +99,7 @@ TEST(StartUp, ASubFolderThatCannotBeMadeIsLoggedAndTheGameStartsAnyway) {
   EXPECT_EQ(launch.logLinesStartingWith("Oyun klasörü oluşturulamadı: ").size(), 1u);
   EXPECT_EQ(launch.logLinesStartingWith("Oturum dosyası yazılamadı: ").size(), 1u);
   ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
-  EXPECT_EQ(launch.adverts.unitIds[0], std::nullopt);
+  EXPECT_FALSE(launch.adverts.unitIds[0].has_value()) << "the request carries an id (not shown)";
 }
 
 }  // namespace
