@@ -1,6 +1,121 @@
 #include "registry.h"
 
+#include <cctype>
+#include <stdexcept>
+
 namespace ys {
+
+namespace {
+
+std::string nameOf(Widget w) {
+  switch (w) {
+    case Widget::Image:
+      return "Image";
+    case Widget::Text:
+      return "Text";
+    case Widget::Outline:
+      return "Outline";
+    case Widget::Button:
+      return "Button";
+  }
+  return "widget";
+}
+
+std::string withArticle(Widget w) {
+  return (w == Widget::Image || w == Widget::Outline ? "an " : "a ") + nameOf(w);
+}
+
+bool carries(const GameObject& o, Widget w) {
+  switch (w) {
+    case Widget::Image:
+      return o.image() != nullptr;
+    case Widget::Text:
+      return o.text() != nullptr;
+    case Widget::Outline:
+      return o.outline() != nullptr;
+    case Widget::Button:
+      return o.button() != nullptr;
+  }
+  return false;
+}
+
+GameObject* step(const GameObject& o, const std::string& s) {
+  if (s.front() != '#') return o.findChild(s);
+  return o.child(static_cast<std::size_t>(std::stoul(s.substr(1))));
+}
+
+bool isStep(const std::string& s) {
+  if (s.empty()) return false;
+  if (s.front() != '#') return true;
+  if (s.size() < 2 || s.size() > 6) return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+// "'/A' has no child #1/#0 with a Text and an Outline"; "" when `steps` lead to an object with `widgets`.
+std::string unmetAlong(const GameObject& object, const std::vector<std::string>& steps,
+                       const std::vector<Widget>& widgets) {
+  std::string path;
+  const GameObject* o = &object;
+  for (const std::string& s : steps) {
+    if (!path.empty()) path += '/';
+    path += s;
+    if (o != nullptr) o = step(*o, s);
+  }
+  std::vector<Widget> lacking;
+  for (Widget w : widgets)
+    if (o == nullptr || !carries(*o, w)) lacking.push_back(w);
+  if (o != nullptr && lacking.empty()) return "";
+  std::string what = "'";
+  what += object.path();
+  what += "' has no ";
+  if (!path.empty()) what += "child " + path;
+  for (std::size_t i = 0; i < lacking.size(); ++i) {
+    if (i == 0 && !path.empty()) what += " with ";
+    if (i > 0) what += " and ";
+    what += path.empty() ? nameOf(lacking[i]) : withArticle(lacking[i]);
+  }
+  return what;
+}
+
+}  // namespace
+
+std::string ChildNeed::unmetIn(const GameObject& object) const {
+  if (!underEveryChild) return unmetAlong(object, steps, widgets);
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    std::vector<std::string> fromChild{std::string(1, '#').append(std::to_string(i))};
+    fromChild.insert(fromChild.end(), steps.begin(), steps.end());
+    std::string what = unmetAlong(object, fromChild, widgets);
+    if (!what.empty()) return what;
+  }
+  return "";
+}
+
+void ComponentInfo::addNeeds(const std::string& fieldName, const std::vector<std::string>& paths,
+                             const std::vector<Widget>& widgets, bool underEveryChild) {
+  FieldInfo* f = nullptr;
+  for (auto& candidate : fields)
+    if (candidate.name == fieldName) f = &candidate;
+  if (f == nullptr) throw std::logic_error(name + ": a need on '" + fieldName + "', which is no field yet");
+  if (f->kind == FieldKind::Sprite || f->kind == FieldKind::Color || f->kind == FieldKind::String)
+    throw std::logic_error(name + "." + fieldName + ": a need on a field that holds no object");
+  for (const std::string& p : paths) {
+    ChildNeed need{{}, widgets, underEveryChild};
+    std::size_t from = 0;
+    while (!p.empty()) {
+      const std::size_t slash = p.find('/', from);
+      need.steps.push_back(p.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+      if (!isStep(need.steps.back()))
+        throw std::logic_error(name + "." + fieldName + ": bad path '" + p + "'");
+      if (slash == std::string::npos) break;
+      from = slash + 1;
+    }
+    if (need.steps.empty() && need.widgets.empty() && !underEveryChild)
+      throw std::logic_error(name + "." + fieldName + ": an empty need");
+    f->needs.push_back(std::move(need));
+  }
+}
 
 const FieldInfo* ComponentInfo::field(const std::string& n) const {
   for (const auto& f : fields)

@@ -33,11 +33,26 @@ struct FieldValue {
 
 enum class ArgKind { None, Int, Bool };
 
+/// A widget that an object reached by child position must carry.
+enum class Widget { Image, Text, Outline, Button };
+
+/// One place under a field's object that its component reaches by position: the scene loader refuses a
+/// scene where it is missing, so the component never meets a null child or widget.
+struct ChildNeed {
+  std::vector<std::string> steps;  // "#n" for child n, or a child's name; none for the object itself
+  std::vector<Widget> widgets;     // what the object at the end must carry
+  bool underEveryChild = false;    // the steps start at each child the object has, however many
+
+  /// What is missing under `object`, as "'/A/B' has no child #2/#0 with a Text", or "" when nothing is.
+  std::string unmetIn(const GameObject& object) const;
+};
+
 struct FieldInfo {
   std::string name;
   FieldKind kind;
   bool required;
   std::function<void(Component&, const FieldValue&)> assign;
+  std::vector<ChildNeed> needs;  // checked in this order; only for a field given as an object path
 };
 
 struct HandlerInfo {
@@ -54,6 +69,12 @@ struct ComponentInfo {
 
   const FieldInfo* field(const std::string& n) const;
   const HandlerInfo* handler(const std::string& n) const;
+
+  /// Adds to field `fieldName` one need per path ("#2/#0/#1": child 2, its child 0, its child 1).
+  /// A field not declared yet, one that holds no object path, or a malformed path is a programming
+  /// error: std::logic_error.
+  void addNeeds(const std::string& fieldName, const std::vector<std::string>& paths,
+                const std::vector<Widget>& widgets, bool underEveryChild);
 };
 
 /// The component types a scene may use, with their scene fields and button handlers by name.
@@ -73,6 +94,8 @@ class ComponentRegistry {
 /// Declares one component type: its scene fields (kind deduced from the member's type) and handlers.
 ///   ComponentType<SCOrnek>(registry, "SCOrnek")
 ///       .field("baslikTXT", &SCOrnek::baslikTXT)
+///       .field("panelGO", &SCOrnek::panelGO)
+///       .needs("panelGO", {"#1/#0"}, {Widget::Text})
 ///       .handler("BTN_Ac", &SCOrnek::BTN_Ac);
 template <class T>
 class ComponentType {
@@ -118,6 +141,21 @@ class ComponentType {
                [m](T& t, const FieldValue& v) { t.*m = v.string; });
   }
 
+  /// The component reaches each of `paths` under the object of the field declared as `fieldName`, and
+  /// uses the widgets listed there: the scene loader refuses a scene that lacks one, naming it.
+  ComponentType& needs(const std::string& fieldName, const std::vector<std::string>& paths,
+                       const std::vector<Widget>& widgets = {}) {
+    info_.addNeeds(fieldName, paths, widgets, false);
+    return *this;
+  }
+  /// As needs(), for code that walks every child of the field's object: each of `paths` must be under
+  /// each child it has.
+  ComponentType& needsUnderEveryChild(const std::string& fieldName, const std::vector<std::string>& paths,
+                                      const std::vector<Widget>& widgets = {}) {
+    info_.addNeeds(fieldName, paths, widgets, true);
+    return *this;
+  }
+
   ComponentType& handler(std::string name, void (T::*h)()) {
     info_.handlers.push_back({std::move(name), ArgKind::None,
                               [h](Component& c, const HandlerArg&) { (static_cast<T&>(c).*h)(); }});
@@ -140,8 +178,11 @@ class ComponentType {
   ComponentType& add(std::string name, FieldKind kind, bool required,
                      std::function<void(T&, const FieldValue&)> fn) {
     info_.fields.push_back(
-        {std::move(name), kind, required,
-         [fn = std::move(fn)](Component& c, const FieldValue& v) { fn(static_cast<T&>(c), v); }});
+        {std::move(name),
+         kind,
+         required,
+         [fn = std::move(fn)](Component& c, const FieldValue& v) { fn(static_cast<T&>(c), v); },
+         {}});
     return *this;
   }
 

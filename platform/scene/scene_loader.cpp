@@ -50,7 +50,8 @@ class Loader {
       build(*root, o, screen);
       roots_.push_back(std::move(root));
     }
-    // Second pass: everything exists now, so paths can be resolved.
+    // Second pass: everything exists now, so paths can be resolved and the child positions each
+    // component declared it reaches under a field's object checked, before anything is registered.
     for (const PendingComponent& p : components_) bindFields(p, loaded);
     for (const PendingButton& b : buttons_) bindButton(b);
     for (auto& r : roots_) engine_.adoptRoot(std::move(r));
@@ -267,6 +268,10 @@ class Loader {
           if (f.kind == FieldKind::Outline && !value.object->outline()) missing = "Outline";
           if (f.kind == FieldKind::Button && !value.object->button()) missing = "Button";
           if (missing) fail(p.where, key, "object '" + path + "' has no " + missing);
+          for (const ChildNeed& need : f.needs) {
+            const std::string what = need.unmetIn(*value.object);
+            if (!what.empty()) fail(p.where, key, what);
+          }
         }
       }
       f.assign(*p.component, value);

@@ -23,7 +23,8 @@ struct LoadedScene {
 };
 
 /// Loads a scene file into an engine that holds no scene yet: builds every object and widget,
-/// constructs the components, then binds fields and buttons in a second pass, and registers the
+/// constructs the components, then binds fields and buttons in a second pass, where each field's object
+/// must also hold the children its component declared it needs (ComponentType::needs), and registers the
 /// components in the order the file lists them. On error returns one message naming the file,
 /// the object and the key, and leaves the engine as it was: nothing is half-loaded.
 std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view json,
