@@ -171,6 +171,13 @@ void registerSCKategoriIslemleri(ComponentRegistry& registry) {
       .field("populerKulturGO", &SCKategoriIslemleri::populerKulturGO)
       .field("bilimGO", &SCKategoriIslemleri::bilimGO)
       .field("sanatGO", &SCKategoriIslemleri::sanatGO)
+      // The status routine switches the lock and start blocks of a panel and their information lines.
+      .needs("populerKulturGO", {"#1/#1", "#1/#2", "#2/#0", "#2/#1"})
+      .needs("populerKulturGO", {"#2/#0/#0", "#2/#1/#0"}, {Widget::Text})
+      .needs("bilimGO", {"#1/#1", "#1/#2", "#2/#0", "#2/#1"})
+      .needs("bilimGO", {"#2/#0/#0", "#2/#1/#0"}, {Widget::Text})
+      .needs("sanatGO", {"#1/#1", "#1/#2", "#2/#0", "#2/#1"})
+      .needs("sanatGO", {"#2/#0/#0", "#2/#1/#0"}, {Widget::Text})
       .handler("BTN_KategoriAc", &SCKategoriIslemleri::BTN_KategoriAc);
 }
 

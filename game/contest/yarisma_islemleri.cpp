@@ -163,6 +163,16 @@ void registerSCYarismaIslemleri(ComponentRegistry& registry) {
       .field("yanlisBarBTN", &SCYarismaIslemleri::yanlisBarBTN)
       .field("geriSayimSuresiMetni", &SCYarismaIslemleri::geriSayimSuresiMetni)
       .field("sayacLine", &SCYarismaIslemleri::sayacLine)
+      // The level and gold badges of the quiz screen.
+      .needs("yarismaArayuzuGO", {"#1/#0", "#2/#0/#1"}, {Widget::Image})
+      // Options A, B and C and the tap-catcher; the reset walks every child, so each has the bar layout.
+      .needs("seceneklerGO", {"#0", "#1", "#2", "#3"})
+      .needsUnderEveryChild("seceneklerGO", {"#0"}, {Widget::Image})
+      .needsUnderEveryChild("seceneklerGO", {"#0/#0"}, {Widget::Text, Widget::Outline})
+      // The right-answer pop-up at child 2 and the wrong-answer pop-up at child 4.
+      .needs("popUPlarGO", {"#2/#1/#0", "#2/#3/#0", "#2/#4/#0", "#4/#1/#0", "#4/#3/#0"}, {Widget::Text})
+      .needs("popUPlarGO", {"#2/#2", "#4/#2"}, {Widget::Image})
+      .needs("popUPlarGO", {"#2/#6/#0", "#2/#6/#1"})
       .handler("YarismaBaslatmaIslemleri", &SCYarismaIslemleri::YarismaBaslatmaIslemleri)
       .handler("BTN_SoruCevabiKontrolEdici", &SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici)
       .handler("BTN_YarismayaDevam", &SCYarismaIslemleri::BTN_YarismayaDevam)

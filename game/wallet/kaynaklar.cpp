@@ -72,7 +72,8 @@ void registerSCKaynaklar(ComponentRegistry& registry) {
       .field("dogruTopKazAltinTXT", &SCKaynaklar::dogruTopKazAltinTXT)
       .field("yanlisTopKazAltinTXT", &SCKaynaklar::yanlisTopKazAltinTXT)
       .field("popUPlarGO", &SCKaynaklar::popUPlarGO)
-      .field("yetersizKaynakGO", &SCKaynaklar::yetersizKaynakGO);
+      .field("yetersizKaynakGO", &SCKaynaklar::yetersizKaynakGO)
+      .needs("yetersizKaynakGO", {"#1/#0"}, {Widget::Text});
 }
 
 }  // namespace ys::game
