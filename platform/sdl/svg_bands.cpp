@@ -1,3 +1,9 @@
+// g++ 12's <regex> trips a false -Wmaybe-uninitialized inside std::function when built with the
+// sanitizers; the attribute scan below is this library's only use of it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "svg_bands.h"
 
 #include <SDL_image.h>
