@@ -8,6 +8,7 @@
 #include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
+#include "platform/files/atomic_replace.h"
 
 namespace ys::game {
 
@@ -60,6 +61,12 @@ void SCKayitYoneticisi::start() {
   kaynaklar = getComponent<SCKaynaklar>();
   kategoriler = getComponent<SCKategoriIslemleri>();
   ayarlar = getComponent<SCAyarlar>();
+  // A crash in the middle of a write leaves its temporary file beside the save (the save itself is
+  // whole); clear those away before loading so they do not pile up from one launch to the next.
+  for (const std::string* name :
+       {&kaynakVerisiKayitYolu, &kategoriBaslatmaSayisiKayitYolu, &arayuzVerisiKayitYolu,
+        &kategoriStatusuKayitYolu, &sesVerisiKayitYolu, &ayarNesneleriVerisiKayitYolu})
+    files::removeStaleTemporaries(recordFilePath(engine().dataFolder(), name->c_str()));
   BaslangicVeriYukleyicisisi();
 }
 

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <filesystem>
+
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace ys::files {
@@ -112,6 +115,32 @@ Status replaceAtomically(const std::string& path, std::span<const std::uint8_t> 
   temporary.markRenamed();
   flushFolder(calls, folderOf(path));
   return {};
+}
+
+std::size_t removeStaleTemporaries(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix = "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(ec)) continue;
+    // The writer's process id follows the prefix, as temporaryName() puts it there.
+    const std::string rest = name.substr(prefix.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos) continue;
+    pid_t pid = 0;
+    bool digits = true;
+    for (std::size_t i = 0; i < dash && digits; ++i) {
+      digits = rest[i] >= '0' && rest[i] <= '9';
+      pid = static_cast<pid_t>(pid * 10 + (rest[i] - '0'));
+    }
+    if (!digits || dash > 9) continue;
+    if (::kill(pid, 0) == 0 || errno == EPERM) continue;  // that writer still runs
+    if (std::filesystem::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace ys::files

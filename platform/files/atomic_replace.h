@@ -33,4 +33,9 @@ const SystemCalls& systemCalls();
 Status replaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          const SystemCalls& calls = systemCalls());
 
+// Removes the temporary files that a replace of `path` interrupted by a crash left beside it (the
+// target itself is whole either way). Those of a process that is still running are left alone, since
+// it may be writing them now. Returns how many were removed.
+std::size_t removeStaleTemporaries(const std::string& path);
+
 }  // namespace ys::files

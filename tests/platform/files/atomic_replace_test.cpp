@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files/atomic_replace.h"
 #include "tests/support/temp_folder.h"
@@ -141,6 +143,39 @@ TEST(AtomicReplace, RealFailuresLeaveNothingBehind) {
   EXPECT_NE(overAFolder.error().message.find("renaming into place"), std::string::npos);
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"file", "taken"}));
   EXPECT_EQ(folder.content("file"), "x");
+}
+
+}  // namespace
+}  // namespace ys::files
+
+namespace ys::files {
+namespace {
+
+// A process id that belongs to no running process: a child's, once it has exited and been reaped.
+pid_t deadProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST(StaleTemporaries, OnlyThoseOfAnEndedWriterGoAndNothingElse) {
+  const test::TempFolder folder;
+  const std::string dead = std::to_string(deadProcessId());
+  const std::string alive = std::to_string(::getpid());
+  folder.put("G7O05T51.zeq", "kayit");
+  folder.put(".G7O05T51.zeq.tmp-" + dead + "-0", "yarim");
+  folder.put(".G7O05T51.zeq.tmp-" + dead + "-7", "yarim");
+  folder.put(".G7O05T51.zeq.tmp-" + alive + "-0", "yaziliyor");   // a writer that still runs
+  folder.put(".U27PNN03.zeq.tmp-" + dead + "-0", "baska kayit");  // another save's, not asked for
+  folder.put(".G7O05T51.zeq.tmp-x-0", "yabanci");                 // not of our making
+
+  EXPECT_EQ(removeStaleTemporaries(folder.path("G7O05T51.zeq")), 2u);
+  EXPECT_EQ(folder.entries(),
+            (std::vector<std::string>{".G7O05T51.zeq.tmp-" + alive + "-0", ".G7O05T51.zeq.tmp-x-0",
+                                      ".U27PNN03.zeq.tmp-" + dead + "-0", "G7O05T51.zeq"}));
+  EXPECT_EQ(folder.content("G7O05T51.zeq"), "kayit");
 }
 
 }  // namespace
