@@ -99,21 +99,37 @@ def sunset():
     s.save("ArkaPlan/aPlan02")
 
 
+# Where the category and settings screens put their white title and subtitle: this night sky keeps only
+# faint small stars there, so white text always stands on dark sky.
+TITLE_BAND = (150, 380)
+
+
+def in_title_band(y, r=0):
+    return y + r > TITLE_BAND[0] and y - r < TITLE_BAND[1]
+
+
 def night():
     s = SVG(W, H)
     sky(s, [(0, "#081233"), (0.55, "#132A5E"), (1, "#24468A")])
     R = rng(3)
     for _ in range(170):
         x, y = R.uniform(0, W), R.uniform(0, 1500)
-        s.add(circle(x, y, R.choice((1.4, 1.8, 2.2, 2.8, 3.4)), fill="#FFFFFF", opacity=R.uniform(0.35, 0.95)))
+        r, op = R.choice((1.4, 1.8, 2.2, 2.8, 3.4)), R.uniform(0.35, 0.95)
+        if in_title_band(y, r):
+            r, op = min(r, 1.6), op * 0.4
+        s.add(circle(x, y, r, fill="#FFFFFF", opacity=op))
     for _ in range(12):
-        s.add(path(sparkle_d(R.uniform(40, W - 40), R.uniform(40, 1300), R.uniform(10, 18), 0.18), fill="#FFFFFF",
-                   opacity=R.uniform(0.7, 1.0)))
-    mx, my, mr = 810, 330, 110
-    s.add(circle(mx, my, 330, fill=s.rad([(0, "#BFD4FF", 0.35), (1, "#BFD4FF", 0)], cx=mx, cy=my, r=330, user=True)))
-    s.add(path(crescent_d(mx, my, mr, mx + 52, my - 34, mr * 0.92), fill="#FFF2C8"))
-    s.add(circle(mx - 50, my + 30, 12, fill="#EEDCA8", opacity=0.7))
-    s.add(circle(mx - 70, my - 18, 8, fill="#EEDCA8", opacity=0.6))
+        x, y, r = R.uniform(40, W - 40), R.uniform(40, 1300), R.uniform(10, 18)
+        if in_title_band(y, r):
+            y += TITLE_BAND[1] - TITLE_BAND[0] + 2 * r  # pushed down below the title
+        s.add(path(sparkle_d(x, y, r, 0.18), fill="#FFFFFF", opacity=R.uniform(0.7, 1.0)))
+    # the crescent peeks in at the right edge, lit side up and outward, where the quiz screen leaves a gap
+    # between its question card and the countdown line; its glow stays clear of the title band
+    mx, my, mr = 975, 1005, 100
+    s.add(circle(mx, my, 250, fill=s.rad([(0, "#BFD4FF", 0.32), (1, "#BFD4FF", 0)], cx=mx, cy=my, r=250, user=True)))
+    s.add(path(crescent_d(mx, my, mr, mx - 50, my + 36, mr * 0.92), fill="#FFF2C8"))
+    s.add(circle(mx + 48, my - 34, 11, fill="#EEDCA8", opacity=0.7))
+    s.add(circle(mx + 8, my - 70, 7, fill="#EEDCA8", opacity=0.6))
     # a faint band of haze and the dark hills
     s.add(rect(0, 1250, W, 400, fill=s.lin([(0, "#6F8FD6", 0), (0.6, "#6F8FD6", 0.18), (1, "#6F8FD6", 0)])))
     s.add(path(hill_d(1500, 60, 0.7, 1.2), fill="#152B5C"))

@@ -197,14 +197,17 @@ def bar_body(s, x, y, w, h, r, face, edge, rim=None, rim_w=0, lip=10, gloss=0.35
 
 def bars():
     x, y, w, h, r = 8, 6, 944, 152, 44
+    # face gradient, bottom lip, rim colour, rim width
     looks = {
-        "Tiklanan": (("#FFE38A", "#FFC23D"), "#E08A00", "#F0A800"),
-        "Dogru": (("#4FD36A", "#1FA043"), "#13702E", "#2FB552"),
-        "Yanlis": (("#F5615A", "#D32F2F"), "#8E1B1B", "#E04444"),
+        # tapped: pale periwinkle face under a strong blue rim, so the orange letter and the dark teal text
+        # both read on it and it differs from every resting bar
+        "Tiklanan": (("#F2F6FF", "#D3E0FF"), "#2A55B8", "#3D6BD6", 6),
+        "Dogru": (("#4FD36A", "#1FA043"), "#13702E", lighter("#2FB552", 0.35), 4),
+        "Yanlis": (("#F5615A", "#D32F2F"), "#8E1B1B", lighter("#E04444", 0.35), 4),
     }
-    for name, ((c0, c1), edge, rim) in looks.items():
+    for name, ((c0, c1), edge, rim, rim_w) in looks.items():
         s = SVG(BW, BH)
-        s.add(bar_body(s, x, y, w, h, r, s.lin([(0, c0), (1, c1)]), edge, rim=lighter(rim, 0.35), rim_w=4, gloss=0.45))
+        s.add(bar_body(s, x, y, w, h, r, s.lin([(0, c0), (1, c1)]), edge, rim=rim, rim_w=rim_w, gloss=0.45))
         s.save("Barlar/" + name)
 
 
