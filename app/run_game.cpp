@@ -15,6 +15,9 @@
 #include "platform/locale/number_locale.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/script/script_driver.h"
+#ifdef YEDISORU_HAVE_WEB
+#include "platform/web/web_front_end.h"
+#endif
 
 namespace ys {
 
@@ -42,9 +45,41 @@ std::optional<std::vector<std::string>> readAcceptedUnitIds(const std::string& p
   return ids;
 }
 
-void playInWindow(Engine& engine, FrontEnd& frontEnd) {
+// Everything a played game holds, in the order it is made; it goes in the reverse order.
+struct PlayedGame {
+  explicit PlayedGame(const EngineConfig& config) : engine(config) {}
+  Engine engine;
+  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
+  AdvertNetwork adverts;
+  ComponentRegistry registry;
+  game::GameServices services;
+  LoadedScene scene;
+  std::unique_ptr<FrontEnd> frontEnd;
+  // After the scene and the front end it refers to, so that it goes first.
+  std::optional<ScriptDriver> driver;
+};
+
+void playInWindow(std::unique_ptr<PlayedGame> game) {
+  Engine& engine = game->engine;
+  FrontEnd& frontEnd = *game->frontEnd;
   frontEnd.syncAudio(engine);
   frontEnd.present(engine, true);
+#ifdef YEDISORU_HAVE_WEB
+  // A page cannot block: the browser calls for each frame, and playInBrowser never returns. What the
+  // game holds is kept for as long as the page shows it.
+  static std::unique_ptr<PlayedGame> played;
+  played = std::move(game);
+  playInBrowser([&engine, &frontEnd] {
+    if (engine.quitRequested()) {
+      stopPlayingInBrowser();
+      return;
+    }
+    frontEnd.pumpEvents(engine);
+    engine.frame(frontEnd.waitForNextFrame());
+    frontEnd.syncAudio(engine);
+    frontEnd.present(engine);
+  });
+#endif
   while (!engine.quitRequested() && frontEnd.pumpEvents(engine)) {
     engine.frame(frontEnd.waitForNextFrame());
     frontEnd.syncAudio(engine);
@@ -85,23 +120,23 @@ int runGame(const AppOptions& options) {
     if (!acceptedUnitIds) return fail("--ads-accept: '" + options.adsAcceptFile + "' cannot be read");
   }
 
-  Engine engine(config);
+  auto game = std::make_unique<PlayedGame>(config);
+  Engine& engine = game->engine;
   // The session resource is made by the build; installed, it sits among the assets and this is unused.
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
-  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
-  const AdvertNetwork adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
+  game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
+  const AdvertNetwork& adverts = game->adverts;
 
-  ComponentRegistry registry;
-  game::GameServices services;
+  ComponentRegistry& registry = game->registry;
+  game::GameServices& services = game->services;
   services.adverts = adverts.network.get();
   game::registerComponents(registry, services);
-  LoadedScene scene;
-  std::unique_ptr<FrontEnd> frontEnd;
+  LoadedScene& scene = game->scene;
+  std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;
   std::string frontEndError;
-  // Declared after the scene and the front end it refers to, so that it goes first.
-  std::optional<ScriptDriver> driver;
+  std::optional<ScriptDriver>& driver = game->driver;
   if (!options.script.empty()) {
     // The whole script is read and checked before the scene is loaded and started: a script that
     // cannot be run exits 2 before any handler has run or written to the data folder.
@@ -123,7 +158,7 @@ int runGame(const AppOptions& options) {
 
   engine.start();
   if (!driver) {
-    playInWindow(engine, *frontEnd);
+    playInWindow(std::move(game));
     return 0;
   }
   frontEnd->syncAudio(engine);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/rect.h"
+
+namespace ys::render {
+
+/// The reference layout's size: every rectangle of the scene is given in these coordinates.
+inline constexpr float kReferenceWidth = 1080;
+inline constexpr float kReferenceHeight = 1920;
+
+/// A pixel rectangle, edges rounded so that neighbouring rectangles of the layout tile without gaps.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+/// How the reference layout sits in an output of some pixel size: scaled as large as fits, centred,
+/// with bars on the two sides that are left over.
+class Letterbox {
+ public:
+  Letterbox() = default;
+  /// Fits the reference layout into an output of `width` x `height` pixels.
+  Letterbox(int width, int height);
+
+  float scale() const { return scale_; }
+  /// The part of the output that shows the layout.
+  const PixelRect& area() const { return area_; }
+  /// A reference rectangle in output pixels.
+  PixelRect toPixels(const Rect& r) const;
+  /// An output pixel point in reference coordinates; nothing in the bars.
+  std::optional<Vec2> toReference(float px, float py) const;
+
+ private:
+  float scale_ = 1;
+  float offsetX_ = 0, offsetY_ = 0;
+  PixelRect area_{0, 0, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight)};
+};
+
+}  // namespace ys::render
