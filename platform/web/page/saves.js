@@ -85,7 +85,7 @@ export class SavedFolder {
 
   // Resolves once everything written so far is in IndexedDB (true) or the last try failed (false).
   settled() {
-    if (!this.running) return Promise.resolve(this.lastOk);
+    if (!this.running && !this.soon) return Promise.resolve(this.lastOk);
     return new Promise((resolve) => this.waiting.push(resolve));
   }
 }
