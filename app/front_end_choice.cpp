@@ -12,14 +12,14 @@ namespace ys {
 
 #ifdef YEDISORU_HAVE_WEB
 namespace {
-// What a screen reader hears of a contest: the question, the three options with their letters, the
-// verdict and the prize of either result pop-up.
+// What a screen reader hears of a contest: the question, the three options (their texts carry their
+// letters), the verdict and the prize of either result pop-up.
 WebOptions webOptions() {
   WebOptions web;
   web.spoken = {{"", "/Canvas/Yarisma/SoruKarti/SoruMetni"},
-                {"A: ", "/Canvas/Yarisma/Secenekler/SecenekA/Bar/Metin"},
-                {"B: ", "/Canvas/Yarisma/Secenekler/SecenekB/Bar/Metin"},
-                {"C: ", "/Canvas/Yarisma/Secenekler/SecenekC/Bar/Metin"}};
+                {"", "/Canvas/Yarisma/Secenekler/SecenekA/Bar/Metin"},
+                {"", "/Canvas/Yarisma/Secenekler/SecenekB/Bar/Metin"},
+                {"", "/Canvas/Yarisma/Secenekler/SecenekC/Bar/Metin"}};
   for (const char* popUp : {"/Canvas/PopUPlar/DogruCevap", "/Canvas/PopUPlar/YanlisCevap"}) {
     const std::string at(popUp);
     web.spoken.push_back({"", at + "/Mesaj/Metin"});

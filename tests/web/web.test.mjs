@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, frames, SOURCE } from './browser.mjs';
 import { launchesOf, fixtureFiles } from './scenario_launches.mjs';
+import { sceneRect, centreOnPage } from './scene_rects.mjs';
 
 const SCENARIOS = SOURCE + 'tests/scenarios';
 const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
@@ -106,4 +107,112 @@ test('a reload finds every save byte for byte as the desktop game writes it', { 
     }));
   }
   await Promise.all(runs);
+});
+
+// Whether the canvas's last frame shows a text.
+const shows = (page, text) =>
+  page.waitForFunction((t) => {
+    const p = window.yedisoruPage && window.yedisoruPage.painter;
+    return !!p && !!p.last && p.last.items.some((i) => i.k === 'text' && i.runs.some((r) => r[0].includes(t)));
+  }, text, { timeout: 20000 });
+
+// Past the preloader: its start button works once loading is over, so it is tapped, frames later
+// again, until the preloader's logo has gone from the canvas.
+async function start(page) {
+  await shows(page, 'BAŞLA');
+  for (let i = 0; i < 60; i++) {
+    await touch(page, START);
+    await frames(page, 10);
+    const gone = await page.evaluate(() =>
+      !window.yedisoruPage.painter.last.items.some((i) => i.file && i.file.includes('Preloader/Logo')));
+    if (gone) return;
+  }
+  assert.fail('the start button never took the tap');
+}
+
+test('offline after one visit: a reload still starts and plays', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  b.server.offline = true;
+  try {
+    await page.reload();
+    await start(page);
+  } finally {
+    b.server.offline = false;
+    await context.close();
+  }
+});
+
+test('a second tab is refused in Turkish and the first tab keeps its saves', async () => {
+  const context = await b.phone();
+  const first = await context.newPage();
+  await first.goto(b.server.url);
+  await start(first);
+  const before = await first.evaluate(() => window.yedisoruPage.folder.settled());
+  assert.ok(before);
+  const second = await context.newPage();
+  await second.goto(b.server.url);
+  await second.waitForSelector('#mesaj:not([hidden])');
+  assert.match(await second.textContent('#mesaj'), /başka bir sekmede açık/);
+  assert.equal(await second.evaluate(() => window.yedisoruPage === undefined), true);
+  // The first tab still plays, and its folder is what IndexedDB holds.
+  await touch(first, '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu');
+  await first.waitForFunction(() => /Secenek Doğru Cevabı/.test(window.yedisoruPage.log.join('\n')));
+  await context.close();
+});
+
+// Taps the centre of a scene object with a finger.
+async function touch(page, path) {
+  const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
+  await page.touchscreen.tap(x, y);
+}
+
+const START = '/Canvas/OnYukleyici/BaslatButonu';
+const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
+const hidden = (page, yes) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, yes);
+const music = (page) => page.evaluate(() => window.yedisoruPage.music.state());
+
+test('music starts after the first tap and stops while the page is hidden', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await start(page);
+  await touch(page, GENERAL_KNOWLEDGE);
+  await page.waitForFunction(() => window.yedisoruPage.music.state().sounding);
+  await hidden(page, true);
+  assert.equal((await music(page)).sounding, false, 'silent while hidden');
+  await hidden(page, false);
+  await page.waitForFunction(() => window.yedisoruPage.music.state().sounding);
+  await context.close();
+});
+
+test('no music before the first tap, and none with the sound switched off', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  // A contest's music is chosen but a page may not sound before the player's first tap.
+  await page.evaluate(() => window.yedisoruPage.music.set('/assets/Muzik/Yarisma1.ogg', false));
+  assert.equal((await music(page)).sounding, false, 'no sound before a tap');
+  await page.evaluate(() => window.yedisoruPage.music.set('', false));
+  await start(page);
+  await touch(page, '/Canvas/Kategoriler/UstBar/AyarlarButonu');
+  await frames(page, 5);
+  await touch(page, '/Canvas/Ayarlar/KucukAyarSlotlari/Ses/AcikButonu');
+  await frames(page, 5);
+  await touch(page, '/Canvas/Ayarlar/UstBar/GeriButonu');
+  await frames(page, 5);
+  await touch(page, GENERAL_KNOWLEDGE);
+  await page.waitForFunction(() => window.yedisoruPage.music.state().clip !== '');
+  await frames(page, 10);
+  assert.equal((await music(page)).sounding, false, 'silent with the sound off');
+  await context.close();
 });

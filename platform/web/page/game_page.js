@@ -24,13 +24,19 @@ export async function launch(options = {}) {
     return { started: false };
   }
   const { default: createYediSoru } = await import('./yedisoru.js');
-  const print = options.print || ((line) => console.log(line));
-  const printErr = options.printErr || ((line) => console.error(line));
+  const lines = []; // the game's recent output, for the page's tests
+  const keep = (line) => {
+    lines.push(line);
+    if (lines.length > 1000) lines.splice(0, 500);
+  };
+  const print = (line) => { keep(line); (options.print || console.log)(line); };
+  const printErr = (line) => { keep(line); (options.printErr || console.error)(line); };
   let folder = null;
   let ended = null;
   const exitCode = new Promise((resolve) => (ended = resolve));
   const canvas = options.canvas || null;
   const page = {
+    log: lines,
     painter: null,
     music: null,
     live: new LiveRegion(options.live || null),
@@ -88,6 +94,8 @@ export async function launch(options = {}) {
       );
     };
   }
+  // For the page's tests and benchmark: what is painted, heard and saved.
+  window.yedisoruPage = page;
   await createYediSoru(module);
   return { started: true, exitCode, page, module };
 }
