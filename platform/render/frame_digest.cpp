@@ -25,7 +25,7 @@ class Digest {
   // A colour as the bytes that reach the screen.
   void add(const Color& c) {
     for (const float channel : {c.r, c.g, c.b, c.a})
-      add(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+      add(static_cast<std::int64_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)));
   }
   void add(const PixelRect& r) {
     for (const int v : {r.x, r.y, r.w, r.h}) add(static_cast<std::int64_t>(v));
