@@ -1,6 +1,7 @@
 #include "game/categories/kategori_islemleri.h"
 
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -125,8 +126,8 @@ void SCKategoriIslemleri::BTN_KategoriAc(int kategoriID) {
   kaynaklar->AltinPROP(kaynaklar->AltinPROP() - price);
   kaynaklar->AltinAta();
   *flag = true;
-  kayitYoneticisi->VeriYaz(4);
-  kayitYoneticisi->VeriYaz(1);
+  kayitYoneticisi->VeriYaz(KategoriStatuKYon::saveId);
+  kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   (this->*status)();
 }
 
@@ -134,31 +135,31 @@ void SCKategoriIslemleri::BTN_KategoriAc(int kategoriID) {
 
 void SCKategoriIslemleri::BTN_BirimRevizeKaristirVeBaslat() {
   ++toplamKaristiripBaslatma;  // 16-bit: 65,535 plus one gives 0
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   KaristirVeBaslatMetinYazdir();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeGenelKultur() {
   ++toplamGenelKulturBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   GenelKulturMetinYazdir();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizePopulerKultur() {
   ++toplamPopulerKulturBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   PopulerKulturStatusu();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeBilim() {
   ++toplamBilimBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   BilimStatusu();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeSanat() {
   ++toplamSanatBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   SanatStatusu();
 }
 

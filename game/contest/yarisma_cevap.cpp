@@ -5,6 +5,7 @@
 #include "game/appearance/ayarlar.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 #include "game/wallet/gold_arithmetic.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
@@ -140,7 +141,7 @@ void SCYarismaIslemleri::BTN_OdulAl(int sifirlamaID) {
   // A doubled prize on a large balance must not wrap the gold round into a debt.
   kaynaklar->AltinPROP(addGoldSaturating(kaynaklar->AltinPROP(), toplamKazanilanOdul));
   kaynaklar->AltinAta();
-  kayitYoneticisi->VeriYaz(1);
+  kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   PopUPSifirlamaIslemleri(sifirlamaID);
   LobiyeDon();
 }
