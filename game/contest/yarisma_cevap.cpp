@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/appearance/ayarlar.h"
+#include "game/contest/prize_rules.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/save/save_records.h"
-#include "game/wallet/gold_arithmetic.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -82,9 +82,8 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
         soruSeviyesi == 7 ? "7 de 7, Tüm Soruları Bildiniz!" : level + ". Soruyu Doğru Yanıtladınız!";
     dogruCevapPopUPGO->child(6)->child(soruSeviyesi == 7 ? 1 : 0)->setActive(true);
     dogruCevapPopUPGO->child(2)->image()->sprite = engine().resources().loadSprite("PopUPAltin/" + level);
-    toplamKazanilanOdul = 1 << soruSeviyesi;
-    // Two gold for every full ten seconds left; truncation toward zero keeps an overrun at 0.
-    const std::int32_t bonus = 2 * (static_cast<std::int32_t>(geriSayimSuresi) / 10);
+    toplamKazanilanOdul = rightAnswerPrize(soruSeviyesi);
+    const std::int32_t bonus = timeBonus(geriSayimSuresi);
     dogruCevapPopUPGO->child(3)->child(0)->text()->text = "+ " + formatDecimal(bonus);
     toplamKazanilanOdul += bonus;
     dogruCevapPopUPGO->child(4)->child(0)->text()->text = formatDecimal(toplamKazanilanOdul);
@@ -94,8 +93,7 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
         soruSeviyesi == 7 ? "7 de 6, Son Soruda Yanıldınız!" : level + ". Soruyu Yanlış Yanıtladınız!";
     yanlisCevapPopUPGO->child(2)->image()->sprite =
         engine().resources().loadSprite("PopUPAltin/" + formatDecimal(soruSeviyesi - 1));
-    // Half the base prize of the level: the base prize of the level before.
-    toplamKazanilanOdul = 1 << (soruSeviyesi - 1);
+    toplamKazanilanOdul = wrongAnswerPrize(soruSeviyesi);
     yanlisCevapPopUPGO->child(3)->child(0)->text()->text = formatDecimal(toplamKazanilanOdul);
   }
 }
@@ -138,8 +136,7 @@ void SCYarismaIslemleri::PopUPSifirlamaIslemleri(int sifirlamaID) {
 
 void SCYarismaIslemleri::BTN_OdulAl(int sifirlamaID) {
   engine().setTimeScale(1);
-  // A doubled prize on a large balance must not wrap the gold round into a debt.
-  kaynaklar->AltinPROP(addGoldSaturating(kaynaklar->AltinPROP(), toplamKazanilanOdul));
+  kaynaklar->AltinPROP(goldAfterCollecting(kaynaklar->AltinPROP(), toplamKazanilanOdul));
   kaynaklar->AltinAta();
   kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   PopUPSifirlamaIslemleri(sifirlamaID);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/contest/prize_rules.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/wallet/gold_arithmetic.h"
 #include "platform/engine/engine.h"
@@ -55,7 +56,7 @@ void SCKaynaklar::RastgeleAltinKazan() {
 
 void SCKaynaklar::IkiKatAltinKazan() {
   // The doubling stays in the prize; the gold only grows when the player collects it.
-  yarismaIslemleri->ToplamKazanilanOdulGet(doubleGoldSaturating(yarismaIslemleri->ToplamKazanilanOdulGet()));
+  yarismaIslemleri->ToplamKazanilanOdulGet(doubledPrize(yarismaIslemleri->ToplamKazanilanOdulGet()));
   const std::string text = formatDecimal(yarismaIslemleri->ToplamKazanilanOdulGet());
   dogruTopKazAltinTXT->text = text;
   yanlisTopKazAltinTXT->text = text;
