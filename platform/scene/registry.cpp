@@ -117,6 +117,12 @@ void ComponentInfo::addNeeds(const std::string& fieldName, const std::vector<std
   }
 }
 
+void ComponentInfo::refuseTakenName(const std::string& n) const {
+  // The scene names fields and handlers alike by name, so the first of two would shadow the second.
+  if (field(n) != nullptr) throw std::logic_error(name + ": field '" + n + "' is registered twice");
+  if (handler(n) != nullptr) throw std::logic_error(name + ": handler '" + n + "' is registered twice");
+}
+
 const FieldInfo* ComponentInfo::field(const std::string& n) const {
   for (const auto& f : fields)
     if (f.name == n) return &f;
@@ -130,6 +136,8 @@ const HandlerInfo* ComponentInfo::handler(const std::string& n) const {
 }
 
 ComponentInfo& ComponentRegistry::add(std::string name, std::function<std::unique_ptr<Component>()> create) {
+  // A second registration would silently merge two tables, or replace the first's constructor.
+  if (infos_.count(name) != 0) throw std::logic_error("component '" + name + "' is registered twice");
   ComponentInfo& info = infos_[name];
   info.name = std::move(name);
   info.create = std::move(create);

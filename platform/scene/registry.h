@@ -69,6 +69,8 @@ struct ComponentInfo {
 
   const FieldInfo* field(const std::string& n) const;
   const HandlerInfo* handler(const std::string& n) const;
+  /// A field or handler name given twice is a programming error: std::logic_error with the name.
+  void refuseTakenName(const std::string& n) const;
 
   /// Adds to field `fieldName` one need per path ("#2/#0/#1": child 2, its child 0, its child 1).
   /// A field not declared yet, one that holds no object path, or a malformed path is a programming
@@ -80,6 +82,7 @@ struct ComponentInfo {
 /// The component types a scene may use, with their scene fields and button handlers by name.
 class ComponentRegistry {
  public:
+  /// A name registered twice is a programming error: std::logic_error with the name.
   ComponentInfo& add(std::string name, std::function<std::unique_ptr<Component>()> create);
   const ComponentInfo* find(const std::string& name) const;
   /// The registered name of a component, or "" when its type is not registered.
@@ -157,17 +160,20 @@ class ComponentType {
   }
 
   ComponentType& handler(std::string name, void (T::*h)()) {
+    info_.refuseTakenName(name);
     info_.handlers.push_back({std::move(name), ArgKind::None,
                               [h](Component& c, const HandlerArg&) { (static_cast<T&>(c).*h)(); }});
     return *this;
   }
   ComponentType& handler(std::string name, void (T::*h)(int)) {
+    info_.refuseTakenName(name);
     info_.handlers.push_back({std::move(name), ArgKind::Int, [h](Component& c, const HandlerArg& a) {
                                 (static_cast<T&>(c).*h)(std::get<int>(a));
                               }});
     return *this;
   }
   ComponentType& handler(std::string name, void (T::*h)(bool)) {
+    info_.refuseTakenName(name);
     info_.handlers.push_back({std::move(name), ArgKind::Bool, [h](Component& c, const HandlerArg& a) {
                                 (static_cast<T&>(c).*h)(std::get<bool>(a));
                               }});
@@ -177,6 +183,7 @@ class ComponentType {
  private:
   ComponentType& add(std::string name, FieldKind kind, bool required,
                      std::function<void(T&, const FieldValue&)> fn) {
+    info_.refuseTakenName(name);
     info_.fields.push_back(
         {std::move(name),
          kind,
