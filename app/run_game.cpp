@@ -12,12 +12,10 @@
 #include "app/front_end_choice.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_step.h"
 #include "platform/locale/number_locale.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/script/script_driver.h"
-#ifdef YEDISORU_HAVE_WEB
-#include "platform/web/web_front_end.h"
-#endif
 
 namespace ys {
 
@@ -58,34 +56,6 @@ struct PlayedGame {
   // After the scene and the front end it refers to, so that it goes first.
   std::optional<ScriptDriver> driver;
 };
-
-void playInWindow(std::unique_ptr<PlayedGame> game) {
-  Engine& engine = game->engine;
-  FrontEnd& frontEnd = *game->frontEnd;
-  frontEnd.syncAudio(engine);
-  frontEnd.present(engine, true);
-#ifdef YEDISORU_HAVE_WEB
-  // A page cannot block: the browser calls for each frame, and playInBrowser never returns. What the
-  // game holds is kept for as long as the page shows it.
-  static std::unique_ptr<PlayedGame> played;
-  played = std::move(game);
-  playInBrowser([&engine, &frontEnd] {
-    if (engine.quitRequested()) {
-      stopPlayingInBrowser();
-      return;
-    }
-    frontEnd.pumpEvents(engine);
-    engine.frame(frontEnd.waitForNextFrame());
-    frontEnd.syncAudio(engine);
-    frontEnd.present(engine);
-  });
-#endif
-  while (!engine.quitRequested() && frontEnd.pumpEvents(engine)) {
-    engine.frame(frontEnd.waitForNextFrame());
-    frontEnd.syncAudio(engine);
-    frontEnd.present(engine);
-  }
-}
 
 }  // namespace
 
@@ -158,7 +128,14 @@ int runGame(const AppOptions& options) {
 
   engine.start();
   if (!driver) {
-    playInWindow(std::move(game));
+    // In a page, runFrames hands the frames to the browser and never returns, and the browser unwinds
+    // this call: what the game holds is kept apart for as long as the page shows it.
+    static std::unique_ptr<PlayedGame> kept;
+    PlayedGame& played = *game;
+    kept = std::move(game);
+    played.frontEnd->runFrames(
+        [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
+    kept.reset();
     return 0;
   }
   frontEnd->syncAudio(engine);

@@ -1,4 +1,4 @@
-#include "platform/render/draw_list.h"
+#include "draw_list.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/rich_text.h"
@@ -11,29 +11,41 @@ Color times(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-void add(const GameObject& o, bool dimmed, DrawList& list) {
-  if (!o.activeSelf()) return;
+std::optional<ImageItem> imageItem(const Image& img) {
+  if (img.fillAmount() <= 0) return std::nullopt;
+  ImageItem item;
+  item.sprite = img.sprite.path;
+  item.color = img.color;
+  item.fillAmount = img.fillAmount();
+  item.preserveAspect = img.preserveAspect;
+  return item;
+}
+
+std::optional<TextItem> textItem(const Text& txt, const Outline* outline) {
+  TextItem item;
+  for (TextRun& run : parseRichText(txt.text))
+    item.runs.push_back({std::move(run.text), run.color.value_or(txt.color)});
+  if (item.runs.empty()) return std::nullopt;
+  item.size = txt.size;
+  item.bold = txt.bold;
+  item.align = txt.align;
+  item.valign = txt.valign;
+  item.wrap = txt.wrap;
+  if (outline != nullptr && outline->enabled && outline->width > 0)
+    item.outline = TextOutline{outline->color, outline->width};
+  return item;
+}
+
+void addObject(const GameObject& o, bool dimmed, DrawList& list) {
+  if (!o.activeSelf()) return;  // and so nothing under it shows either
   dimmed = dimmed || (o.button() != nullptr && !o.button()->interactable);
-  const Rect r = o.rect();
-  if (const Image* img = o.image(); img != nullptr && img->fillAmount() > 0 && r.w > 0 && r.h > 0) {
-    list.items.push_back({r, dimmed,
-                          ImageItem{img->sprite.path, img->color, FillMethod::Horizontal, img->fillAmount(),
-                                    img->preserveAspect}});
-  }
-  if (const Text* txt = o.text(); txt != nullptr && !txt->text.empty()) {
-    TextItem t;
-    for (const TextRun& run : parseRichText(txt->text))
-      t.runs.push_back({run.text, run.color.value_or(txt->color)});
-    t.size = txt->size;
-    t.bold = txt->bold;
-    t.align = txt->align;
-    t.valign = txt->valign;
-    t.wrap = txt->wrap;
-    if (const Outline* ol = o.outline(); ol != nullptr && ol->enabled && ol->width > 0)
-      t.outline = TextOutline{ol->color, ol->width};
-    if (!t.runs.empty()) list.items.push_back({r, dimmed, std::move(t)});
-  }
-  for (std::size_t i = 0; i < o.childCount(); ++i) add(*o.child(i), dimmed, list);
+  const Rect& rect = o.rect();
+  if (const Image* img = o.image(); img != nullptr && rect.w > 0 && rect.h > 0)
+    if (auto item = imageItem(*img)) list.items.push_back({rect, dimmed, std::move(*item)});
+  // A text may overflow its rectangle, so even one without area can show.
+  if (const Text* txt = o.text())
+    if (auto item = textItem(*txt, o.outline())) list.items.push_back({rect, dimmed, std::move(*item)});
+  for (std::size_t i = 0; i < o.childCount(); ++i) addObject(*o.child(i), dimmed, list);
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ Color shownColor(const Color& c, bool dimmed) {
 
 DrawList buildDrawList(const Engine& engine) {
   DrawList list;
-  for (const auto& root : engine.roots()) add(*root, false, list);
+  for (const auto& root : engine.roots()) addObject(*root, false, list);
   return list;
 }
 

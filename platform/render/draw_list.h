@@ -74,7 +74,8 @@ inline constexpr Color kDimmedTint{0.78f, 0.78f, 0.78f, 0.5f};
 Color shownColor(const Color& c, bool dimmed);
 
 /// What the engine's scene shows now: objects active in the hierarchy, depth first, a parent before
-/// its children; images that show nothing (no fill, no area) and empty texts are left out.
+/// its children; images that show nothing (no fill, no area) and texts without a
+/// character are left out.
 DrawList buildDrawList(const Engine& engine);
 
 }  // namespace ys::render

@@ -1,4 +1,4 @@
-#include "platform/render/letterbox.h"
+#include "letterbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -48,11 +48,18 @@ class WebFrontEnd final : public FrontEnd {
 
   void pointer(const PointerEvent& e) { pointers_.push_back(e); }
 
-  bool pumpEvents(Engine& engine) override {
+  void runFrames(const FrameCallback& frame) override {
+    frame_ = frame;
+    // Throws back into the browser instead of returning: from now on the browser calls each frame.
+    emscripten_set_main_loop_arg(&WebFrontEnd::browserFrame, this, 0, 1);
+  }
+
+  bool pumpEvents(Engine& engine, bool acceptTaps) override {
     const render::Letterbox box(ys_page_canvas_width(), ys_page_canvas_height());
     while (!pointers_.empty()) {
       const PointerEvent e = pointers_.front();
       pointers_.pop_front();
+      if (!acceptTaps) continue;
       const std::optional<Vec2> at = box.toReference(static_cast<float>(e.x), static_cast<float>(e.y));
       if (e.kind == kPointerDown) {
         pressed_ = true;
@@ -69,12 +76,16 @@ class WebFrontEnd final : public FrontEnd {
     return true;
   }
 
-  double waitForNextFrame() override {
+  static void browserFrame(void* self) {
+    auto& me = *static_cast<WebFrontEnd*>(self);
     // The browser calls at its own pace; the engine clamps a long pause (a hidden page) itself.
     const double now = emscripten_get_now() / 1000.0;
-    const double dt = lastFrame_ ? now - *lastFrame_ : kFirstFrame;
-    lastFrame_ = now;
-    return dt;
+    const double dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
+    me.lastFrame_ = now;
+    if (!me.frame_(dt)) {
+      emscripten_cancel_main_loop();
+      ys_page_ended();  // the game asked to quit: the page keeps the saves and says so
+    }
   }
 
   void syncAudio(const Engine& engine) override {
@@ -118,6 +129,7 @@ class WebFrontEnd final : public FrontEnd {
 
  private:
   WebOptions options_;
+  FrameCallback frame_;
   std::deque<PointerEvent> pointers_;
   bool pressed_ = false;
   const GameObject* pressedButton_ = nullptr;
@@ -130,31 +142,10 @@ class WebFrontEnd final : public FrontEnd {
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
 };
 
-std::function<void()>& browserFrame() {
-  static std::function<void()> frame;
-  return frame;
-}
-
-void runBrowserFrame() {
-  browserFrame()();
-}
-
 }  // namespace
 
 std::unique_ptr<FrontEnd> makeWebFrontEnd(WebOptions options) {
   return std::make_unique<WebFrontEnd>(std::move(options));
-}
-
-void playInBrowser(std::function<void()> frame) {
-  browserFrame() = std::move(frame);
-  // Throws back into the browser instead of returning, so the caller's objects are never unwound.
-  emscripten_set_main_loop(runBrowserFrame, 0, 1);
-  __builtin_unreachable();
-}
-
-void stopPlayingInBrowser() {
-  emscripten_cancel_main_loop();
-  ys_page_ended();
 }
 
 }  // namespace ys

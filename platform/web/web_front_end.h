@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,11 +17,5 @@ struct WebOptions {
 /// shows changed), turns the page's pointer events into taps, hands the music to the page's audio
 /// and the listed texts to its live region. The page (platform/web/page) holds the other half.
 std::unique_ptr<FrontEnd> makeWebFrontEnd(WebOptions options);
-
-/// Hands the game's frames to the browser: `frame` runs once per animation frame, and this call does
-/// not return to its caller, whose objects stay alive for as long as the page shows the game.
-[[noreturn]] void playInBrowser(std::function<void()> frame);
-/// Ends the browser's frames (the game asked to quit): the page keeps the saves and says so.
-void stopPlayingInBrowser();
 
 }  // namespace ys
