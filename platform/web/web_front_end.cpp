@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_digest.h"
 #include "platform/render/letterbox.h"
 #include "platform/web/draw_list_wire.h"
 
@@ -108,19 +110,21 @@ class WebFrontEnd final : public FrontEnd {
     const int w = ys_page_canvas_width(), h = ys_page_canvas_height();
     if (w <= 0 || h <= 0) return;
     const render::Letterbox box(w, h);
-    // The wire form is in device pixels, so an unchanged text means unchanged pixels: a quiz spends
-    // most of its time on a still screen, and a phone's battery should not repaint it.
-    std::string wire =
-        web::drawListWire(render::buildDrawList(engine), box, w, h,
-                          [&](const std::string& path) -> const std::optional<std::string>& {
-                            auto it = spriteFiles_.find(path);
-                            if (it == spriteFiles_.end())
-                              it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
-                            return it->second;
-                          });
-    if (!force && wire == painted_) return;
-    painted_ = std::move(wire);
-    ys_page_paint(painted_.c_str());
+    const render::DrawList list = render::buildDrawList(engine);
+    // A quiz spends most of its time on a still screen, and a phone's battery should not repaint it:
+    // the digest tells whether the pixels would change, and only then is the page's JSON written.
+    // A canvas that changed size was cleared by the browser, so it is painted whatever the digest.
+    const PaintedFrame frame{render::digestAtDevicePixels(list, box), w, h};
+    if (!force && painted_ == frame) return;
+    painted_ = frame;
+    const std::string wire =
+        web::drawListWire(list, box, w, h, [&](const std::string& path) -> const std::optional<std::string>& {
+          auto it = spriteFiles_.find(path);
+          if (it == spriteFiles_.end())
+            it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
+          return it->second;
+        });
+    ys_page_paint(wire.c_str());
   }
 
   std::optional<std::string> screenshot(const Engine&, const std::string&) override {
@@ -138,7 +142,12 @@ class WebFrontEnd final : public FrontEnd {
   bool musicPaused_ = false;
   bool musicSent_ = false;
   std::string said_;
-  std::string painted_;
+  struct PaintedFrame {
+    std::uint64_t digest;
+    int width, height;
+    bool operator==(const PaintedFrame&) const = default;
+  };
+  std::optional<PaintedFrame> painted_;
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
 };
 

@@ -82,6 +82,13 @@ export class CanvasPainter {
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
+    // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
+    // it arrives; a still screen would keep the fallback, so the frame is painted again then.
+    if (document.fonts) {
+      Promise.all([400, 700].map((weight) => document.fonts.load(`${weight} 16px ${FONT}`)))
+        .then(() => this.redrawSoon())
+        .catch(() => {});
+    }
   }
 
   paint(list) {
@@ -203,6 +210,9 @@ export class CanvasPainter {
     ctx.font = `${item.bold ? 700 : 400} ${item.px}px ${FONT}`;
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
+    // The window sets its texts without kerning: kerned here, a line would be narrower and could
+    // wrap at another word.
+    ctx.fontKerning = 'none';
     const widths = new Map();
     const measure = (t) => {
       if (!widths.has(t)) widths.set(t, Math.round(ctx.measureText(t).width));
