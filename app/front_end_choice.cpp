@@ -2,6 +2,7 @@
 
 #include "platform/script/headless_front_end.h"
 #ifdef YEDISORU_HAVE_SDL
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/sdl_front_end.h"
 #endif
 
@@ -24,6 +25,18 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
   (void)assetsDir;
   error = "this build has no SDL2 front end; only --headless works";
   return nullptr;
+#endif
+}
+
+}  // namespace ys
+
+namespace ys {
+
+void tellInWindow(const AppOptions& options, const std::string& title, const std::string& text) {
+#ifdef YEDISORU_HAVE_SDL
+  if (!options.headless && !options.offscreen) sdl::showMessageWindow(title, text);
+#else
+  (void)options, (void)title, (void)text;
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,6 +75,28 @@ TEST(AppOptions, AMistakeExitsTwoAndHelpExitsZero) {
   const auto help = parse({"--help"});
   EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::HasSubstr("--headless"));
   EXPECT_EQ(std::get<int>(help), 0);
+}
+
+TEST(AppOptions, AValueThatWouldQuietlyMeanSomethingElseIsRefusedWithItsReason) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, not '-1'\n"},
+      {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615, not "},
+      {{"--seed", "12345678901234567890123"}, "--seed: expected a whole number from 0 to 18446744073709551615, not "},
+      {{"--seed", "+7"}, "--seed: expected a whole number"},
+      {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name\n"},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const auto parsed = parse(c.args);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<int>(parsed)) << c.args[1];
+    EXPECT_EQ(std::get<int>(parsed), 2) << c.args[1];
+    EXPECT_THAT(err, ::testing::StartsWith(c.message));
+  }
+  EXPECT_EQ(std::get<AppOptions>(parse({"--seed", "18446744073709551615"})).seed, 18446744073709551615u);
 }
 
 // Sets environment variables for one test and puts the old values back.
@@ -168,7 +192,7 @@ TEST_F(RunGameTest, WhatCannotBeSetUpExitsTwoWithOneMessage) {
       {{"--assets", (root / "broken").string(), "--script", ok},
        "scene.json: object '/Canvas': key 'widget': unknown key"},
       {{"--locale", "xx_YY", "--script", ok}, "yedisoru: unknown locale 'xx_YY'"},
-      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok}, "yedisoru: --ads-accept: '"},
+      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok}, "yedisoru: --ads-accept: cannot open '"},
       {{"--log", (root / "yok" / "log.txt").string(), "--script", ok}, "yedisoru: --log: '"},
       {{"--data-dir", (root / "ok.scn" / "data").string(), "--script", ok}, "cannot be made"},
       {{"--script", (root / "yok.scn").string()}, "yok.scn: the script cannot be read"},
@@ -211,6 +235,99 @@ TEST_F(RunGameTest, AScriptThatCannotRunLeavesTheDataFolderEmpty) {
   const auto [code, err] = runWith({"--assets", assets, "--script", (root / "runs.scn").string()});
   EXPECT_EQ(code, 0) << err;
   EXPECT_NE(contents(), "");
+}
+
+TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
+  fs::create_directories(root / "huge");
+  std::ofstream(root / "huge" / "scene.json") << R"({"objects": [{"name": "Canvas", "text": {"size": 1e400}}]})";
+  std::ofstream(root / "long_line.scn") << "frames 1\nexpect /Canvas text \"" << std::string(20000, 'a') << "\"\n";
+  std::ofstream(root / "nested.scn") << "expect-log~ \"" << std::string(100, '(') << std::string(100, ')')
+                                     << "\" 0\n";
+  fs::create_directories(root / "folder.scn");
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--assets", (root / "huge").string(), "--script", (root / "ok.scn").string()},
+       "scene.json: object '/Canvas': key 'text.size': the number is out of range"},
+      {{"--script", "/dev/zero"}, "/dev/zero: the script is longer than 4194304 bytes"},
+      {{"--script", (root / "long_line.scn").string()},
+       "line 2: longer than 8192 bytes (it begins 'expect /Canvas text \"aaaaaaaaaaaaaaaaaaa')"},
+      {{"--script", (root / "nested.scn").string()}, "groups nested more than 50 deep"},
+      {{"--script", (root / "folder.scn").string()}, "folder.scn: the script cannot be read: it is a folder"},
+      {{"--ads-accept", root.string(), "--script", (root / "ok.scn").string()},
+       "--ads-accept: cannot read '" + root.string() + "': it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const auto [code, err] = runWith(c.args);
+    EXPECT_EQ(code, 2) << c.message;
+    EXPECT_THAT(err, ::testing::HasSubstr(c.message));
+    EXPECT_LT(err.size(), 1000u) << "the message quotes no long input whole";
+  }
+}
+
+TEST_F(RunGameTest, AByteOrderMarkBeforeTheScriptIsSkipped) {
+  std::ofstream(root / "bom.scn") << "\xEF\xBB\xBF" << "frames 1\nexpect /Canvas active true\n";
+  const auto [code, err] = runWith({"--script", (root / "bom.scn").string()});
+  EXPECT_EQ(code, 0) << err;
+}
+
+TEST_F(RunGameTest, ADumpWritesBytesThatAreNotUtf8AsReplacements) {
+  // The session file that cannot be read is logged with its path, which holds a byte that is no UTF-8.
+  const fs::path data = root / "veri\xFF";
+  fs::create_directories(data / "7KRBRes" / "SRNow");
+  std::ofstream(data / "7KRBRes" / "SRNow" / "Session.zeqSes") << "not a record";
+  std::ofstream(root / "dump.scn") << "frames 1\ndump " << (root / "dump.json").string() << "\n";
+  ::testing::internal::CaptureStderr();
+  const auto parsed = parse({"--headless", "--data-dir", data.string(), "--script", (root / "dump.scn").string()});
+  const int code = runGame(std::get<AppOptions>(parsed));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 0) << err;
+  std::ifstream in(root / "dump.json", std::ios::binary);
+  const std::string dumped((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_THAT(dumped, ::testing::HasSubstr("Oturum dosyası okunamadı: " + root.string() + "/veri\xEF\xBF\xBD/"));
+}
+
+// A second launch on the data folder of a game that runs is refused, without writing there; once the
+// first is killed, whatever way, the folder is free again.
+TEST_F(RunGameTest, ASecondLaunchIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKilled) {
+  const std::string data = (root / "data" / "sub").string();
+  fs::create_directories(data);
+  int script[2];
+  ASSERT_EQ(::pipe(script), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    ::dup2(script[0], 0);
+    ::close(script[1]);
+    const std::string game = std::string(YEDISORU_BINARY_DIR) + "/app/yedisoru";
+    ::execl(game.c_str(), game.c_str(), "--headless", "--assets", (root / "assets").string().c_str(),
+            "--data-dir", data.c_str(), "--script", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(script[0]);
+  // More than a pipe holds: once written, the first launch is reading its script, so it has its lock.
+  const std::string comments(std::size_t{256} << 10, '#');
+  std::string text;
+  for (std::size_t i = 0; i < comments.size(); i += 64) text += comments.substr(i, 63) + "\n";
+  ASSERT_EQ(::write(script[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+
+  const auto before = fs::directory_iterator(data) == fs::directory_iterator() ? "" : "something";
+  const auto [refused, err] = runWith({"--script", (root / "ok.scn").string()});
+  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(err,
+            "yedisoru: Yedi Soru zaten açık: aynı veri klasöründe aynı anda yalnızca bir oyun çalışabilir. "
+            "Açık olan oyunu kullanın ya da kapatıp yeniden başlatın.\n");
+  EXPECT_EQ(fs::directory_iterator(data) == fs::directory_iterator() ? "" : "something", before)
+      << "the refused launch wrote nothing";
+
+  ASSERT_EQ(::kill(first, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the first launch was still running when it was killed";
+  ::close(script[1]);
+  const auto [allowed, err2] = runWith({"--script", (root / "ok.scn").string()});
+  EXPECT_EQ(allowed, 0) << err2;
 }
 
 TEST_F(RunGameTest, WithoutADataDirTheDefaultFolderIsMade) {
