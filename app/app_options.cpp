@@ -37,7 +37,8 @@ std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
   auto* headless = app.add_flag("--headless", o.headless, "No renderer and no audio device (for scripts)");
   auto* offscreen = app.add_flag("--offscreen", o.offscreen, "Render without a display (screenshots)");
   headless->excludes(offscreen);
-  auto* dataDirOption = app.add_option("--data-dir", o.dataDir, "Per-user data folder (default: where SDL_GetPrefPath puts it)");
+  auto* dataDirOption = app.add_option("--data-dir", o.dataDir,
+                                       "Per-user data folder (default: where SDL_GetPrefPath puts it)");
   app.add_option("--assets", o.assetsDir, "Folder of the packaged assets");
   std::string seed;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator (0 to 2^64 - 1)");

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kSetupFailed = 2;
 constexpr int kAlreadyRunning = 3;
+constexpr std::size_t kLogTailInMemory = 1000;
 
 // Two games on one data folder would each write their own records over the other's: the first holds
 // the folder's lock for as long as it runs.
@@ -105,6 +106,8 @@ int runGame(const AppOptions& options) {
   }
 
   Engine engine(config);
+  // A script reads the log back whole; a game played in a window keeps only a tail of it in memory.
+  if (options.script.empty()) engine.log().keepOnlyTail(kLogTailInMemory);
   // The session resource is made by the build; installed, it sits among the assets and this is unused.
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))

@@ -19,7 +19,8 @@ std::variant<FolderLock, FolderLock::Refusal> FolderLock::take(const std::string
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return Refusal{false, "cannot open the folder '" + path + "' to lock it: " + std::strerror(errno)};
+  if (fd < 0)
+    return Refusal{false, "cannot open the folder '" + path + "' to lock it: " + std::strerror(errno)};
   int locked = -1;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);

@@ -367,7 +367,6 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-
 // Finds the first number too large for a double, which the JSON parser refuses without saying where
 // in the scene it is: everything else is accepted, so only that refusal stops the walk.
 class HugeNumberFinder : public nlohmann::json_sax<json> {

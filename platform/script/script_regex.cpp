@@ -64,7 +64,8 @@ class Parser {
   char peek() const { return p_[at_]; }
 
   std::unique_ptr<Node> alternation(int depth) {
-    if (depth > kMaxNesting) throw Failure{"groups nested more than " + std::to_string(kMaxNesting) + " deep"};
+    if (depth > kMaxNesting)
+      throw Failure{"groups nested more than " + std::to_string(kMaxNesting) + " deep"};
     auto first = concatenation(depth);
     if (!more() || peek() != '|') return first;
     auto alt = std::make_unique<Node>(Node{Node::Alternation, {}, {}, 0, -1});
@@ -115,7 +116,8 @@ class Parser {
     const auto number = [&](int& out) {
       const std::size_t start = i;
       long value = 0;
-      while (i < p_.size() && p_[i] >= '0' && p_[i] <= '9' && value <= kMaxCount) value = value * 10 + (p_[i++] - '0');
+      while (i < p_.size() && p_[i] >= '0' && p_[i] <= '9' && value <= kMaxCount)
+        value = value * 10 + (p_[i++] - '0');
       if (value > kMaxCount) throw Failure{"a count above " + std::to_string(kMaxCount)};
       out = static_cast<int>(value);
       return i > start;
@@ -186,17 +188,33 @@ class Parser {
     const char c = p_[at_++];
     ByteSet one;
     switch (c) {
-      case 'd': return digits();
-      case 'D': return ~digits();
-      case 'w': return wordBytes();
-      case 'W': return ~wordBytes();
-      case 's': return blanks();
-      case 'S': return ~blanks();
-      case 't': one.set('\t'); return one;
-      case 'n': one.set('\n'); return one;
-      case 'r': one.set('\r'); return one;
-      case 'f': one.set('\f'); return one;
-      case 'v': one.set('\v'); return one;
+      case 'd':
+        return digits();
+      case 'D':
+        return ~digits();
+      case 'w':
+        return wordBytes();
+      case 'W':
+        return ~wordBytes();
+      case 's':
+        return blanks();
+      case 'S':
+        return ~blanks();
+      case 't':
+        one.set('\t');
+        return one;
+      case 'n':
+        one.set('\n');
+        return one;
+      case 'r':
+        one.set('\r');
+        return one;
+      case 'f':
+        one.set('\f');
+        return one;
+      case 'v':
+        one.set('\v');
+        return one;
       case 'b':
         if (inClass) {
           one.set('\b');
@@ -360,7 +378,9 @@ bool finds(const std::vector<Step>& steps, const std::string& text) {
       seen[s] = mark;
       const Step& step = steps[s];
       switch (step.kind) {
-        case Step::Jump: pending.push_back(step.next); break;
+        case Step::Jump:
+          pending.push_back(step.next);
+          break;
         case Step::Split:
           pending.push_back(step.other);
           pending.push_back(step.next);
@@ -372,7 +392,9 @@ bool finds(const std::vector<Step>& steps, const std::string& text) {
           if (at == text.size()) pending.push_back(s + 1);
           break;
         case Step::Byte:
-        case Step::Match: into.push_back(s); break;
+        case Step::Match:
+          into.push_back(s);
+          break;
       }
     }
   };

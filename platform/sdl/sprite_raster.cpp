@@ -77,8 +77,9 @@ Loaded load(const std::string& file, int w, int h, SpriteFit fit) {
 SurfacePtr inArgb(Loaded loaded) {
   if (!loaded.surface) return nullptr;
   // (A large sprite comes from the bands in this format already: no second full-screen copy.)
-  return loaded.argb ? std::move(loaded.surface)
-                     : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return loaded.argb
+             ? std::move(loaded.surface)
+             : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 // The whole sprite at the surface's own size.

@@ -83,8 +83,10 @@ TEST(AppOptions, AValueThatWouldQuietlyMeanSomethingElseIsRefusedWithItsReason) 
     const char* message;
   } cases[] = {
       {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, not '-1'\n"},
-      {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615, not "},
-      {{"--seed", "12345678901234567890123"}, "--seed: expected a whole number from 0 to 18446744073709551615, not "},
+      {{"--seed", "18446744073709551616"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, not "},
+      {{"--seed", "12345678901234567890123"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, not "},
       {{"--seed", "+7"}, "--seed: expected a whole number"},
       {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name\n"},
   };
@@ -192,7 +194,8 @@ TEST_F(RunGameTest, WhatCannotBeSetUpExitsTwoWithOneMessage) {
       {{"--assets", (root / "broken").string(), "--script", ok},
        "scene.json: object '/Canvas': key 'widget': unknown key"},
       {{"--locale", "xx_YY", "--script", ok}, "yedisoru: unknown locale 'xx_YY'"},
-      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok}, "yedisoru: --ads-accept: cannot open '"},
+      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok},
+       "yedisoru: --ads-accept: cannot open '"},
       {{"--log", (root / "yok" / "log.txt").string(), "--script", ok}, "yedisoru: --log: '"},
       {{"--data-dir", (root / "ok.scn" / "data").string(), "--script", ok}, "cannot be made"},
       {{"--script", (root / "yok.scn").string()}, "yok.scn: the script cannot be read"},
@@ -239,8 +242,10 @@ TEST_F(RunGameTest, AScriptThatCannotRunLeavesTheDataFolderEmpty) {
 
 TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
   fs::create_directories(root / "huge");
-  std::ofstream(root / "huge" / "scene.json") << R"({"objects": [{"name": "Canvas", "text": {"size": 1e400}}]})";
-  std::ofstream(root / "long_line.scn") << "frames 1\nexpect /Canvas text \"" << std::string(20000, 'a') << "\"\n";
+  std::ofstream(root / "huge" / "scene.json")
+      << R"({"objects": [{"name": "Canvas", "text": {"size": 1e400}}]})";
+  std::ofstream(root / "long_line.scn")
+      << "frames 1\nexpect /Canvas text \"" << std::string(20000, 'a') << "\"\n";
   std::ofstream(root / "nested.scn") << "expect-log~ \"" << std::string(100, '(') << std::string(100, ')')
                                      << "\" 0\n";
   fs::create_directories(root / "folder.scn");
@@ -267,7 +272,8 @@ TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
 }
 
 TEST_F(RunGameTest, AByteOrderMarkBeforeTheScriptIsSkipped) {
-  std::ofstream(root / "bom.scn") << "\xEF\xBB\xBF" << "frames 1\nexpect /Canvas active true\n";
+  std::ofstream(root / "bom.scn") << "\xEF\xBB\xBF"
+                                  << "frames 1\nexpect /Canvas active true\n";
   const auto [code, err] = runWith({"--script", (root / "bom.scn").string()});
   EXPECT_EQ(code, 0) << err;
 }
@@ -279,13 +285,15 @@ TEST_F(RunGameTest, ADumpWritesBytesThatAreNotUtf8AsReplacements) {
   std::ofstream(data / "7KRBRes" / "SRNow" / "Session.zeqSes") << "not a record";
   std::ofstream(root / "dump.scn") << "frames 1\ndump " << (root / "dump.json").string() << "\n";
   ::testing::internal::CaptureStderr();
-  const auto parsed = parse({"--headless", "--data-dir", data.string(), "--script", (root / "dump.scn").string()});
+  const auto parsed =
+      parse({"--headless", "--data-dir", data.string(), "--script", (root / "dump.scn").string()});
   const int code = runGame(std::get<AppOptions>(parsed));
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 0) << err;
   std::ifstream in(root / "dump.json", std::ios::binary);
   const std::string dumped((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_THAT(dumped, ::testing::HasSubstr("Oturum dosyası okunamadı: " + root.string() + "/veri\xEF\xBF\xBD/"));
+  EXPECT_THAT(dumped,
+              ::testing::HasSubstr("Oturum dosyası okunamadı: " + root.string() + "/veri\xEF\xBF\xBD/"));
 }
 
 // A second launch on the data folder of a game that runs is refused, without writing there; once the
