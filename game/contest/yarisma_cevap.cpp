@@ -31,9 +31,9 @@ void SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici(int cevapID) {
     engine().logLine("Cevap Yanlış!");
     engine().after(kRevealSeconds, SecenekButonuAktiviteIE(2, cevapID));
   }
-  // Child 3 covers the whole quiz screen, back control included, until the next question is shown,
+  // The tap-catcher covers the whole quiz screen, back control included, until the next question is shown,
   // so a second answer or a retreat cannot slip into the reveal.
-  seceneklerGO->child(3)->setActive(true);
+  secenekPaneli.dokunmaPerdesi->setActive(true);
 }
 
 // ---- Reveal step ----------------------------------------------------------------------------------------
@@ -78,23 +78,23 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
   const std::string level = formatDecimal(soruSeviyesi);
   if (turKodu == 1) {
     dogruCevapPopUPGO->setActive(true);
-    dogruCevapPopUPGO->child(1)->child(0)->text()->text =
+    dogruPopUp.mesaj->text =
         soruSeviyesi == 7 ? "7 de 7, Tüm Soruları Bildiniz!" : level + ". Soruyu Doğru Yanıtladınız!";
-    dogruCevapPopUPGO->child(6)->child(soruSeviyesi == 7 ? 1 : 0)->setActive(true);
-    dogruCevapPopUPGO->child(2)->image()->sprite = engine().resources().loadSprite("PopUPAltin/" + level);
+    (soruSeviyesi == 7 ? dogruPopUp.kupa : dogruPopUp.devam)->setActive(true);
+    dogruPopUp.altinYigini->sprite = engine().resources().loadSprite("PopUPAltin/" + level);
     toplamKazanilanOdul = rightAnswerPrize(soruSeviyesi);
     const std::int32_t bonus = timeBonus(geriSayimSuresi);
-    dogruCevapPopUPGO->child(3)->child(0)->text()->text = "+ " + formatDecimal(bonus);
+    dogruPopUp.sureBonusu->text = "+ " + formatDecimal(bonus);
     toplamKazanilanOdul += bonus;
-    dogruCevapPopUPGO->child(4)->child(0)->text()->text = formatDecimal(toplamKazanilanOdul);
+    dogruPopUp.odul->text = formatDecimal(toplamKazanilanOdul);
   } else if (turKodu == 2) {
     yanlisCevapPopUPGO->setActive(true);
-    yanlisCevapPopUPGO->child(1)->child(0)->text()->text =
+    yanlisPopUp.mesaj->text =
         soruSeviyesi == 7 ? "7 de 6, Son Soruda Yanıldınız!" : level + ". Soruyu Yanlış Yanıtladınız!";
-    yanlisCevapPopUPGO->child(2)->image()->sprite =
+    yanlisPopUp.altinYigini->sprite =
         engine().resources().loadSprite("PopUPAltin/" + formatDecimal(soruSeviyesi - 1));
     toplamKazanilanOdul = wrongAnswerPrize(soruSeviyesi);
-    yanlisCevapPopUPGO->child(3)->child(0)->text()->text = formatDecimal(toplamKazanilanOdul);
+    yanlisPopUp.odul->text = formatDecimal(toplamKazanilanOdul);
   }
 }
 
@@ -125,8 +125,8 @@ void SCYarismaIslemleri::SecenekSifirlamaIslemi() {
 void SCYarismaIslemleri::PopUPSifirlamaIslemleri(int sifirlamaID) {
   if (sifirlamaID == 2) yanlisCevapPopUPGO->setActive(false);
   if (sifirlamaID == 1) {
-    dogruCevapPopUPGO->child(6)->child(0)->setActive(false);
-    dogruCevapPopUPGO->child(6)->child(1)->setActive(false);
+    dogruPopUp.devam->setActive(false);
+    dogruPopUp.kupa->setActive(false);
     dogruCevapPopUPGO->setActive(false);
   }
   popUPlarGO->setActive(false);

@@ -45,8 +45,7 @@ void SCKaynaklar::NesneSatinAl(std::uint16_t gerekliKaynak) {
 void SCKaynaklar::YetersizKaynak(std::uint16_t neKadarGerekli) {
   popUPlarGO->setActive(true);
   yetersizKaynakGO->setActive(true);
-  yetersizKaynakGO->child(1)->child(0)->text()->text =
-      formatGrouped(neKadarGerekli, engine().groupSeparator());
+  yetersizAltin.miktar->text = formatGrouped(neKadarGerekli, engine().groupSeparator());
 }
 
 void SCKaynaklar::RastgeleAltinKazan() {
@@ -74,7 +73,7 @@ void registerSCKaynaklar(ComponentRegistry& registry) {
       .field("yanlisTopKazAltinTXT", &SCKaynaklar::yanlisTopKazAltinTXT)
       .field("popUPlarGO", &SCKaynaklar::popUPlarGO)
       .field("yetersizKaynakGO", &SCKaynaklar::yetersizKaynakGO)
-      .needs("yetersizKaynakGO", {"#1/#0"}, {Widget::Text});
+      .parts("yetersizKaynakGO", kYetersizAltinParts, &SCKaynaklar::yetersizAltin);
 }
 
 }  // namespace ys::game

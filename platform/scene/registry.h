@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/scene/scene_parts.h"
 
 namespace ys {
 
@@ -33,15 +34,13 @@ struct FieldValue {
 
 enum class ArgKind { None, Int, Bool };
 
-/// A widget that an object reached by child position must carry.
-enum class Widget { Image, Text, Outline, Button };
-
 /// One place under a field's object that its component reaches by position: the scene loader refuses a
 /// scene where it is missing, so the component never meets a null child or widget.
 struct ChildNeed {
   std::vector<std::string> steps;  // "#n" for child n, or a child's name; none for the object itself
   std::vector<Widget> widgets;     // what the object at the end must carry
   bool underEveryChild = false;    // the steps start at each child the object has, however many
+  std::string part;                // the name of the part of a component's table, if it is one
 
   /// What is missing under `object`, as "'/A/B' has no child #2/#0 with a Text", or "" when nothing is.
   std::string unmetIn(const GameObject& object) const;
@@ -69,6 +68,8 @@ struct ComponentInfo {
 
   const FieldInfo* field(const std::string& n) const;
   const HandlerInfo* handler(const std::string& n) const;
+  /// The field `n` declared so far, to add to; a name not declared is a programming error.
+  FieldInfo* fieldToExtend(const std::string& n);
   /// A field or handler name given twice is a programming error: std::logic_error with the name.
   void refuseTakenName(const std::string& n) const;
 
@@ -76,7 +77,7 @@ struct ComponentInfo {
   /// A field not declared yet, one that holds no object path, or a malformed path is a programming
   /// error: std::logic_error.
   void addNeeds(const std::string& fieldName, const std::vector<std::string>& paths,
-                const std::vector<Widget>& widgets, bool underEveryChild);
+                const std::vector<Widget>& widgets, bool underEveryChild, const std::string& part = "");
 };
 
 /// The component types a scene may use, with their scene fields and button handlers by name.
@@ -85,6 +86,8 @@ class ComponentRegistry {
   /// A name registered twice is a programming error: std::logic_error with the name.
   ComponentInfo& add(std::string name, std::function<std::unique_ptr<Component>()> create);
   const ComponentInfo* find(const std::string& name) const;
+  /// Every registered component, by name.
+  const std::map<std::string, ComponentInfo>& all() const { return infos_; }
   /// The registered name of a component, or "" when its type is not registered.
   std::string nameOf(const Component& c) const;
   void recordType(const std::string& name, std::type_index type) { types_.emplace(type, name); }
@@ -149,6 +152,26 @@ class ComponentType {
   ComponentType& needs(const std::string& fieldName, const std::vector<std::string>& paths,
                        const std::vector<Widget>& widgets = {}) {
     info_.addNeeds(fieldName, paths, widgets, false);
+    return *this;
+  }
+  /// As needs(), for one named part of the component's table of parts (scene_parts.h): the loader's
+  /// refusal names the part.
+  ComponentType& part(const std::string& fieldName, const std::string& partName, const std::string& path,
+                      const std::vector<Widget>& widgets) {
+    info_.addNeeds(fieldName, {path}, widgets, false, partName);
+    return *this;
+  }
+  /// part() for every row of `table`, all under the field `fieldName`; when the loader assigns that
+  /// field it also fills the member `into` from the table, so the parts are there before any start
+  /// handler runs, whatever the order of starts.
+  template <class Parts>
+  ComponentType& parts(const std::string& fieldName, const ScenePartTable<Parts>& table, Parts T::*into) {
+    for (const auto& row : table) part(fieldName, row.name, row.path, row.widgets());
+    FieldInfo* f = info_.fieldToExtend(fieldName);
+    f->assign = [assign = std::move(f->assign), table = &table, into](Component& c, const FieldValue& v) {
+      assign(c, v);
+      resolveParts(*v.object, *table, static_cast<T&>(c).*into);
+    };
     return *this;
   }
   /// As needs(), for code that walks every child of the field's object: each of `paths` must be under
