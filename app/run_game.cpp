@@ -10,6 +10,7 @@
 #include "app/advert_network.h"
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
+#include "app/legacy_data.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
 #include "platform/locale/number_locale.h"
@@ -90,6 +91,10 @@ int runGame(const AppOptions& options) {
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
+  // Saves of a version that kept them two levels deep come along before the scene reads any.
+  if (options.dataDir.empty())
+    if (const auto legacy = legacyDataFolder())
+      if (auto failed = adoptLegacyData(*legacy, config.dataDir)) engine.log().write(*failed);
   // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
   const AdvertNetwork adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
 

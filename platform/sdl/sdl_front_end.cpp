@@ -14,6 +14,7 @@
 #include "scene_painter.h"
 #include "sdl_handles.h"
 #include "sdl_libraries.h"
+#include "window_icon.h"
 
 namespace ys {
 
@@ -114,6 +115,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     fail(std::string("cannot open a window: ") + SDL_GetError());
     return;
   }
+  if (!offscreen_) setWindowIcon(window_.get(), options.iconFile);
 
   const Uint32 rendererFlags =
       offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
