@@ -7,6 +7,7 @@
 #include "game/ads/no_advert_service.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/save/save_file.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
@@ -90,7 +91,7 @@ void SCSRNowStream::OdulluADMReklamiKapatildi(const adnet::RewardedVideo& /*send
 void SCSRNowStream::OdulVer() {
   if (odulKazanimTuru == 1) {
     kaynaklarSC->RastgeleAltinKazan();
-    kayitYoneticisi->VeriYaz(1);
+    kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   } else if (odulKazanimTuru == 2) {
     // Stays in the prize until it is collected, and collecting saves.
     kaynaklarSC->IkiKatAltinKazan();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,14 @@ class SCKayitYoneticisi : public Component {
   void VeriYaz(std::uint8_t kayitID);
 
  private:
+  /// One row of the table of the six records: what a save id names.
+  struct RecordSlot;
+  /// The six records in the order of their save ids: the one place that ties an id to its file name,
+  /// its record class, its controller, its first-launch values and its loader.
+  static const std::array<RecordSlot, 6>& records();
+  /// The row of kayitID, or none for an id outside 1 to 6.
+  static const RecordSlot* slotOf(std::uint8_t kayitID);
+
   /// Fills a fresh record of kayitID from the controllers and replaces the file dosyaYolu with it.
   void VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu);
   /// Copies the record of kayitID in the file dosyaYolu into the controllers. False when the file
@@ -53,6 +62,8 @@ class SCKayitYoneticisi : public Component {
   void SesAyarlariniYukle();
   void ArayuzNesneleriniYukle();
 
+  /// The stored record of kayitID into its controller, or its first-launch values where there is none.
+  void loadOrSetDefaults(std::uint8_t kayitID);
   /// The path of a save file: the data folder followed directly by the file name.
   std::string pathOf(const std::string& dosyaYolu) const;
   /// Whether a loader got its stored record: something lies at the path and reads as that record.

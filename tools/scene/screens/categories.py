@@ -1,7 +1,8 @@
 """The category screen: balances, the five ways to start and their information lines.
 
-A lockable category's panel is addressed by child index (children 1 and 2 of child 1, children 0 and
-1 of child 2), and its lock is only what the panel shows: the unlock control sits among the elements
+A lockable category's panel is addressed by child position (the table of
+game/categories/category_scene_parts.h, which --check holds this scene against), and its lock is only
+what the panel shows: the unlock control sits among the elements
 that are hidden on unlock, the start control among those that are shown. The scene starts locked.
 """
 

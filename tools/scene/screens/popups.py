@@ -1,11 +1,9 @@
 """The pop-up container: a veil that swallows taps, the not-enough-gold pop-up and the two result
 pop-ups.
 
-The contest finds the right-answer pop-up at child 2 and the wrong-answer pop-up at child 4, and
-reaches into each by child index (message, gold pile, bonus, prize, and in the right-answer pop-up
-child 6 with the continue control after levels 1 to 6 and the trophy after level 7). The wallet finds
-the amount of the not-enough-gold pop-up at child 0 of its child 1. Nothing in the code closes that
-pop-up: its own controls do.
+The contest and the wallet reach into the pop-ups by child position; the positions are their tables
+of parts (game/contest/contest_scene_parts.h, game/wallet/kaynaklar.h), which --check holds this scene
+against. Nothing in the code closes the not-enough-gold pop-up: its own controls do.
 """
 
 from scene_nodes import button, call, image, node, set_active, text
