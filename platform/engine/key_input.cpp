@@ -135,14 +135,19 @@ const GameObject* KeyInput::shownFocus() const {
 
 void KeyInput::walk(int step) {
   const std::vector<const GameObject*> reachable = reachableButtons();
-  const auto at = std::find(reachable.begin(), reachable.end(), focus_);
+  auto at = std::find(reachable.begin(), reachable.end(), focus_);
   if (at == reachable.end()) {
     focus_ = primaryControl(reachable);
-  } else if (shown_) {
+    at = std::find(reachable.begin(), reachable.end(), focus_);
+  } else if (!shown_) {
+    at = reachable.end();
+  }
+  // The first step only shows where the focus stands (or lands), rather than leaving it at once; once
+  // the focus shows, each step moves it from where it is seen.
+  if (shown_ && at != reachable.end()) {
     const auto n = static_cast<long>(reachable.size());
     focus_ = reachable[static_cast<std::size_t>(((std::distance(reachable.begin(), at) + step) % n + n) % n)];
   }
-  // The first step only shows where the focus stands (or lands), rather than leaving it at once.
   shown_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include "audio_player.h"
 #include "frame_clock.h"
 #include "frame_hash.h"
+#include "game_controllers.h"
 #include "letterbox.h"
 #include "platform/engine/engine.h"
 #include "png_file.h"
@@ -69,6 +70,7 @@ class SdlFrontEnd final : public FrontEnd {
   TexturePtr screenshotTarget_;  // in a window: made on the first screenshot
   std::unique_ptr<ScenePainter> painter_;
   std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<GameControllers> controllers_;
   FrameClock clock_;
 
   std::optional<std::uint64_t> drawnState_;  // digest of what the screen shows now
@@ -140,6 +142,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     }
   }
   audio_ = std::make_unique<AudioPlayer>();
+  if (!offscreen_) controllers_ = std::make_unique<GameControllers>();
   painter_ = std::make_unique<ScenePainter>(renderer_.get(), options.assetsDir);
 }
 
@@ -200,7 +203,13 @@ bool SdlFrontEnd::pumpEvents(Engine& engine) {
         e.type == SDL_FINGERDOWN ? press(engine, at) : release(engine, at);
         break;
       }
+      case SDL_KEYDOWN:
+        // A held key repeats only where that means something: walking the focus.
+        if (e.key.repeat == 0 || isWalkKey(SDL_GetKeyName(e.key.keysym.sym)))
+          engine.keys().pressKey(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0);
+        break;
       default:
+        if (controllers_) controllers_->handle(e, engine);
         break;
     }
   }
