@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer builds, runs every test of both,
-# runs the fuzz targets briefly, and ends with CTest's summary.
+# runs the fuzz targets briefly, builds the headless game with emscripten and plays every scenario
+# under node (so the core stays portable, checked by libc++ 13 itself), and ends with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -47,4 +48,11 @@ if [ $package_status -eq 0 ] && command -v lintian >/dev/null; then
   [ $package_status -eq 0 ] || echo "lintian: the package has errors"
 fi
 
-[ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ]
+# The WebAssembly build has no unit tests (no GoogleTest there); it plays the scenario scripts and
+# runs the tools' checks under node, with the same runner as the native build.
+cmake --preset wasm-headless >/dev/null
+cmake --build --preset wasm-headless -j "$jobs"
+wasm_status=0
+ctest --preset wasm-headless -j "$jobs" || wasm_status=$?
+
+[ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ]

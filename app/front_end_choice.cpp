@@ -9,7 +9,14 @@ namespace ys {
 
 std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
                                        std::string& error) {
-  if (options.headless) return std::make_unique<HeadlessFrontEnd>();
+  if (options.headless) {
+#ifdef YEDISORU_HAVE_HEADLESS
+    return std::make_unique<HeadlessFrontEnd>();
+#else
+    error = "this build has no headless front end (see YEDISORU_FRONT_ENDS)";
+    return nullptr;
+#endif
+  }
 #ifdef YEDISORU_HAVE_SDL
   SdlOptions sdl;
   sdl.offscreen = options.offscreen;
@@ -23,7 +30,7 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
   return frontEnd;
 #else
   (void)assetsDir;
-  error = "this build has no SDL2 front end; only --headless works";
+  error = "this build has no SDL2 front end (see YEDISORU_FRONT_ENDS); give --headless";
   return nullptr;
 #endif
 }

@@ -13,6 +13,7 @@
 #include "app/legacy_data.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_step.h"
 #include "platform/locale/number_locale.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/script/script_driver.h"
@@ -41,16 +42,6 @@ std::optional<std::vector<std::string>> readAcceptedUnitIds(const std::string& p
     if (!line.empty()) ids.push_back(line);
   }
   return ids;
-}
-
-void playInWindow(Engine& engine, FrontEnd& frontEnd) {
-  frontEnd.syncAudio(engine);
-  frontEnd.present(engine, true);
-  while (!engine.quitRequested() && frontEnd.pumpEvents(engine)) {
-    engine.frame(frontEnd.waitForNextFrame());
-    frontEnd.syncAudio(engine);
-    frontEnd.present(engine);
-  }
 }
 
 }  // namespace
@@ -128,7 +119,7 @@ int runGame(const AppOptions& options) {
 
   engine.start();
   if (!driver) {
-    playInWindow(engine, *frontEnd);
+    frontEnd->runFrames([&](double realDt) { return stepFrame(engine, *frontEnd, realDt); });
     return 0;
   }
   frontEnd->syncAudio(engine);

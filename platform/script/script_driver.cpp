@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "builtin_commands.h"
+#include "platform/engine/frame_step.h"
 #include "script_lexer.h"
 
 namespace ys {
@@ -47,10 +48,8 @@ void ScriptDriver::addCommand(const std::string& name, ScriptCommand command) {
 }
 
 void ScriptDriver::runFrames(std::uint64_t n, double dt) {
-  for (std::uint64_t i = 0; i < n; ++i) {
-    engine_.frame(dt);
-    frontEnd_.syncAudio(engine_);
-  }
+  // The same step as a player's frames, so that a script plays the same frames on every front end.
+  for (std::uint64_t i = 0; i < n; ++i) stepFrame(engine_, frontEnd_, dt, TapSource::Script);
 }
 
 std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vector<Line>& lines) const {

@@ -76,7 +76,7 @@ class ScriptDriver {
   const AnswerRule& answerRule() const { return answerRule_; }
   /// Where `dump` without a file writes.
   std::ostream& out() const { return *out_; }
-  /// Runs n frames of dt real seconds each, keeping the front end's audio in step.
+  /// Runs n frames of dt real seconds each through the front end (its audio and picture in step).
   void runFrames(std::uint64_t n, double dt);
 
  private:
