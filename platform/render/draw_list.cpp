@@ -57,6 +57,15 @@ Color shownColor(const Color& c, bool dimmed) {
 DrawList buildDrawList(const Engine& engine) {
   DrawList list;
   for (const auto& root : engine.roots()) addObject(*root, false, list);
+  if (const GameObject* focus = engine.keys().shownFocus()) {
+    const Rect& r = focus->rect();
+    const float out = kFocusRingGap + kFocusRingWidth;
+    // Bright yellow on a near-black edge: neither is a colour the game's screens are made of.
+    list.items.push_back(
+        {{r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out},
+         false,
+         FocusRingItem{Color{1.0f, 0.85f, 0.1f, 1}, Color{0.05f, 0.05f, 0.1f, 1}, kFocusRingWidth}});
+  }
   return list;
 }
 
