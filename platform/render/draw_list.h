@@ -89,5 +89,8 @@ Color shownColor(const Color& c, bool dimmed);
 /// its children; images that show nothing (no fill, no area) and texts without a
 /// character are left out. The focus ring, while the keys' focus shows, comes last.
 DrawList buildDrawList(const Engine& engine);
+/// The same into `list`, reusing the memory of the frame it held: a front end that builds a list
+/// every frame keeps one.
+void buildDrawList(const Engine& engine, DrawList& list);
 
 }  // namespace ys::render

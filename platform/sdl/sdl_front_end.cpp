@@ -77,6 +77,7 @@ class SdlFrontEnd final : public FrontEnd {
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<GameControllers> controllers_;
   FrameClock clock_;
+  render::DrawList list_;  // of the last frame presented, kept for its memory
 
   std::optional<std::uint64_t> drawnState_;  // digest of what the screen shows now, at its pixels
   bool exposed_ = true;                      // the window needs drawing whatever the scene says
@@ -240,7 +241,8 @@ void SdlFrontEnd::syncAudio(const Engine& engine) {
 }
 
 void SdlFrontEnd::present(const Engine& engine, bool force) {
-  const render::DrawList list = render::buildDrawList(engine);
+  render::buildDrawList(engine, list_);
+  const render::DrawList& list = list_;
   int pw = kReferenceW, ph = kReferenceH;
   if (!offscreen_) SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   const Letterbox box(pw, ph);
@@ -270,8 +272,8 @@ std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const s
     if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
     if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
       return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
-    painter_->paint(render::buildDrawList(engine), engine.resources(), Letterbox(kReferenceW, kReferenceH),
-                    true);
+    render::buildDrawList(engine, list_);
+    painter_->paint(list_, engine.resources(), Letterbox(kReferenceW, kReferenceH), true);
   }
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
   std::string readError;
