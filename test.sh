@@ -55,4 +55,13 @@ cmake --build --preset wasm-headless -j "$jobs"
 wasm_status=0
 ctest --preset wasm-headless -j "$jobs" || wasm_status=$?
 
-[ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ]
+# The browser game: its site folder played in Debian's chromium (tests/web), the scenarios through the
+# page with the saves in IndexedDB and compared with the release build's.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+[ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund)
+web_status=0
+(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test --test-reporter=spec web.test.mjs) ||
+  web_status=$?
+
+[ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ] && [ $web_status -eq 0 ]

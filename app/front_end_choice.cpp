@@ -4,8 +4,34 @@
 #ifdef YEDISORU_HAVE_SDL
 #include "platform/sdl/sdl_front_end.h"
 #endif
+#ifdef YEDISORU_HAVE_WEB
+#include "platform/web/web_front_end.h"
+#endif
 
 namespace ys {
+
+#ifdef YEDISORU_HAVE_WEB
+namespace {
+// What a screen reader hears of a contest: the question, the three options (their texts carry their
+// letters), the verdict and the prize of either result pop-up.
+WebOptions webOptions() {
+  WebOptions web;
+  web.spoken = {{"", "/Canvas/Yarisma/SoruKarti/SoruMetni"},
+                {"", "/Canvas/Yarisma/Secenekler/SecenekA/Bar/Metin"},
+                {"", "/Canvas/Yarisma/Secenekler/SecenekB/Bar/Metin"},
+                {"", "/Canvas/Yarisma/Secenekler/SecenekC/Bar/Metin"}};
+  for (const char* popUp : {"/Canvas/PopUPlar/DogruCevap", "/Canvas/PopUPlar/YanlisCevap"}) {
+    const std::string at(popUp);
+    web.spoken.push_back({"", at + "/Mesaj/Metin"});
+    web.spoken.push_back({"", at + "/Bonus/Etiket"});
+    web.spoken.push_back({"", at + "/Bonus/Metin"});
+    web.spoken.push_back({"", at + "/Odul/Etiket"});
+    web.spoken.push_back({"", at + "/Odul/Metin"});
+  }
+  return web;
+}
+}  // namespace
+#endif
 
 std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
                                        std::string& error) {
@@ -17,7 +43,11 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
     return nullptr;
 #endif
   }
-#ifdef YEDISORU_HAVE_SDL
+#ifdef YEDISORU_HAVE_WEB
+  (void)assetsDir;
+  (void)error;  // the page is always there
+  return makeWebFrontEnd(webOptions());
+#elif defined(YEDISORU_HAVE_SDL)
   SdlOptions sdl;
   sdl.offscreen = options.offscreen;
   sdl.width = options.windowWidth;

@@ -44,6 +44,20 @@ std::optional<std::vector<std::string>> readAcceptedUnitIds(const std::string& p
   return ids;
 }
 
+// Everything a played game holds, in the order it is made; it goes in the reverse order.
+struct PlayedGame {
+  explicit PlayedGame(const EngineConfig& config) : engine(config) {}
+  Engine engine;
+  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
+  AdvertNetwork adverts;
+  ComponentRegistry registry;
+  game::GameServices services;
+  LoadedScene scene;
+  std::unique_ptr<FrontEnd> frontEnd;
+  // After the scene and the front end it refers to, so that it goes first.
+  std::optional<ScriptDriver> driver;
+};
+
 }  // namespace
 
 int runGame(const AppOptions& options) {
@@ -77,7 +91,8 @@ int runGame(const AppOptions& options) {
     if (!acceptedUnitIds) return fail("--ads-accept: '" + options.adsAcceptFile + "' cannot be read");
   }
 
-  Engine engine(config);
+  auto game = std::make_unique<PlayedGame>(config);
+  Engine& engine = game->engine;
   // The session resource is made by the build; installed, it sits among the assets and this is unused.
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
@@ -86,18 +101,17 @@ int runGame(const AppOptions& options) {
   if (options.dataDir.empty())
     if (const auto legacy = legacyDataFolder())
       if (auto failed = adoptLegacyData(*legacy, config.dataDir)) engine.log().write(*failed);
-  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
-  const AdvertNetwork adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
+  game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
+  const AdvertNetwork& adverts = game->adverts;
 
-  ComponentRegistry registry;
-  game::GameServices services;
+  ComponentRegistry& registry = game->registry;
+  game::GameServices& services = game->services;
   services.adverts = adverts.network.get();
   game::registerComponents(registry, services);
-  LoadedScene scene;
-  std::unique_ptr<FrontEnd> frontEnd;
+  LoadedScene& scene = game->scene;
+  std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;
   std::string frontEndError;
-  // Declared after the scene and the front end it refers to, so that it goes first.
-  std::optional<ScriptDriver> driver;
+  std::optional<ScriptDriver>& driver = game->driver;
   if (!options.script.empty()) {
     // The whole script is read and checked before the scene is loaded and started: a script that
     // cannot be run exits 2 before any handler has run or written to the data folder.
@@ -119,7 +133,14 @@ int runGame(const AppOptions& options) {
 
   engine.start();
   if (!driver) {
-    frontEnd->runFrames([&](double realDt) { return stepFrame(engine, *frontEnd, realDt); });
+    // In a page, runFrames hands the frames to the browser and never returns, and the browser unwinds
+    // this call: what the game holds is kept apart for as long as the page shows it.
+    static std::unique_ptr<PlayedGame> kept;
+    PlayedGame& played = *game;
+    kept = std::move(game);
+    played.frontEnd->runFrames(
+        [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
+    kept.reset();
     return 0;
   }
   frontEnd->syncAudio(engine);

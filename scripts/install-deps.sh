@@ -8,7 +8,7 @@ packages=(
   libicu-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  emscripten nodejs
+  emscripten nodejs fonttools python3-brotli chromium
   xvfb xauth imagemagick sox
   python3
 )
