@@ -34,11 +34,14 @@ std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
   CLI::App app{"Yedi Soru, a Turkish three-option quiz game", "yedisoru"};
   // A later option overrides an earlier one, so a wrapper can give defaults that a caller changes.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.set_version_flag("--version", std::string("yedisoru ") + YEDISORU_VERSION,
+                       "Print the version and exit");
   auto* headless = app.add_flag("--headless", o.headless, "No renderer and no audio device (for scripts)");
   auto* offscreen = app.add_flag("--offscreen", o.offscreen, "Render without a display (screenshots)");
   headless->excludes(offscreen);
-  auto* dataDirOption = app.add_option("--data-dir", o.dataDir,
-                                       "Per-user data folder (default: where SDL_GetPrefPath puts it)");
+  auto* dataDirOption =
+      app.add_option("--data-dir", o.dataDir,
+                     "Per-user data folder (default: $XDG_DATA_HOME/yedisoru or ~/.local/share/yedisoru)");
   app.add_option("--assets", o.assetsDir, "Folder of the packaged assets");
   std::string seed;
   auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator (0 to 2^64 - 1)");

@@ -55,6 +55,7 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
   sdl.height = options.windowHeight;
   sdl.fullscreen = options.fullscreen;
   sdl.assetsDir = assetsDir;
+  sdl.iconFile = assetsDir + "/Ikon/Uygulama.svg";
   auto frontEnd = makeSdlFrontEnd(sdl, &error);
   if (frontEnd == nullptr && error.empty()) error = "the SDL2 front end could not be started";
   return frontEnd;

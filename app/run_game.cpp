@@ -11,6 +11,7 @@
 #include "app/advert_network.h"
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
+#include "app/legacy_data.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
@@ -118,6 +119,10 @@ int runGame(const AppOptions& options) {
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
+  // Saves of a version that kept them two levels deep come along before the scene reads any.
+  if (options.dataDir.empty())
+    if (const auto legacy = legacyDataFolder())
+      if (auto failed = adoptLegacyData(*legacy, config.dataDir)) engine.log().write(*failed);
   game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
   const AdvertNetwork& adverts = game->adverts;
 

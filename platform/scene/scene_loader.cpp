@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/engine/key_input.h"
+
 namespace ys {
 
 namespace {
@@ -203,9 +205,18 @@ class Loader {
 
   void buildButton(Button& b, const json& j, const std::string& where) {
     if (!j.is_object()) fail(where, "button", "must be an object");
-    checkKeys(j, {"interactable", "onClick"},
+    checkKeys(j, {"interactable", "onClick", "keys", "primary"},
               [&](const std::string& k) { fail(where, "button." + k, "unknown key"); });
     if (j.contains("interactable")) b.interactable = boolean(j["interactable"], where, "button.interactable");
+    if (j.contains("primary")) b.primary = boolean(j["primary"], where, "button.primary");
+    if (j.contains("keys")) {
+      if (!j["keys"].is_array()) fail(where, "button.keys", "must be an array of key names");
+      for (const json& k : j["keys"]) {
+        const std::string name = string(k, where, "button.keys");
+        if (!isKeyName(name)) fail(where, "button.keys", "'" + name + "' is not a key name");
+        b.keys.push_back(name);
+      }
+    }
     if (j.contains("onClick")) {
       if (!j["onClick"].is_array()) fail(where, "button.onClick", "must be an array");
       buttons_.push_back({&b, &j["onClick"], where});

@@ -42,6 +42,7 @@ ScriptDriver::ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& f
       out_(&std::cout) {
   addTimeCommands(*this);
   addInputCommands(*this);
+  addKeyCommands(*this);
   addStateExpectations(*this);
   addRecordExpectations(*this);
   addOutputCommands(*this);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,9 @@
 
 #include "app/app_folders.h"
 #include "app/app_options.h"
+#include "app/legacy_data.h"
 #include "app/run_game.h"
+#include "tests/support/temp_folder.h"
 
 namespace ys {
 namespace {
@@ -120,16 +123,84 @@ class EnvironmentTest : public ::testing::Test {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
-TEST_F(EnvironmentTest, DefaultDataFolderIsWhereSdlWouldPutIt) {
+TEST_F(EnvironmentTest, DataFoldersFollowXdgDataHome) {
   set("XDG_DATA_HOME", "/x/data/");
   set("HOME", "/h");
-  EXPECT_EQ(defaultDataFolder(), "/x/data/YediSoru/YediSoru");
+  EXPECT_EQ(defaultDataFolder(), "/x/data/yedisoru");
+  EXPECT_EQ(legacyDataFolder(), "/x/data/YediSoru/YediSoru");
   set("XDG_DATA_HOME", "");
-  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/YediSoru/YediSoru");
+  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/yedisoru");
   set("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/YediSoru/YediSoru");
+  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/yedisoru");
+  EXPECT_EQ(legacyDataFolder(), "/h/.local/share/YediSoru/YediSoru");
   set("HOME", nullptr);
   EXPECT_EQ(defaultDataFolder(), std::nullopt);
+  EXPECT_EQ(legacyDataFolder(), std::nullopt);
+}
+
+// The saves of a version that kept them in YediSoru/YediSoru come along once, and only into a folder
+// that holds none of the game's own entries.
+TEST(LegacyData, MovesTheGamesEntriesOnlyIntoAFolderWithoutThem) {
+  const std::vector<std::string> saves = {"G7O05T51.zeq", "U27PNN03.zeq", "902HOAR3.zeq",
+                                          "2125THY3.zeq", "YMD2C7SI.zeq", "3T50ANDZ.zeq"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> oldEntries, newEntries;  // "x/" is a folder
+    std::vector<std::string> oldAfter, newAfter;
+  };
+  std::vector<std::string> all = saves;
+  all.push_back("7KRBRes/SRNow/Session.zeqSes");
+  const Case cases[] = {
+      {"everything moves and the old folders go", all, {}, {}, all},
+      {"a stranger's file stays behind",
+       {"G7O05T51.zeq", "notlar.txt"},
+       {},
+       {"notlar.txt"},
+       {"G7O05T51.zeq"}},
+      {"a started new folder is kept as it is",
+       {"G7O05T51.zeq"},
+       {"U27PNN03.zeq"},
+       {"G7O05T51.zeq"},
+       {"U27PNN03.zeq"}},
+      {"a new session folder is a start too", {"G7O05T51.zeq"}, {"7KRBRes/"}, {"G7O05T51.zeq"}, {"7KRBRes/"}},
+      {"nothing old, nothing done", {}, {"kendi.txt"}, {}, {"kendi.txt"}},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder root;
+    const std::string legacy = root.path("YediSoru/YediSoru"), current = root.path("yedisoru");
+    fs::create_directories(legacy);
+    fs::create_directories(current);
+    const auto put = [](const std::string& folder, const std::string& entry) {
+      if (entry.back() == '/') return void(fs::create_directories(folder + "/" + entry));
+      fs::create_directories(fs::path(folder + "/" + entry).parent_path());
+      std::ofstream(folder + "/" + entry) << entry;
+    };
+    for (const auto& e : c.oldEntries) put(legacy, e);
+    for (const auto& e : c.newEntries) put(current, e);
+    EXPECT_EQ(adoptLegacyData(legacy, current), std::nullopt) << c.name;
+    const auto files = [](const std::string& folder) {
+      std::vector<std::string> found;
+      if (!fs::exists(folder)) return found;
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string rel = fs::relative(entry.path(), folder).string();
+        if (!entry.is_directory())
+          found.push_back(rel);
+        else if (fs::is_empty(entry.path()))
+          found.push_back(rel + "/");
+      }
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    auto sorted = [](std::vector<std::string> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+    EXPECT_EQ(files(legacy), sorted(c.oldAfter)) << c.name;
+    EXPECT_EQ(files(current), sorted(c.newAfter)) << c.name;
+    if (c.oldAfter.empty() && !c.oldEntries.empty()) {
+      EXPECT_FALSE(fs::exists(root.path("YediSoru"))) << c.name << ": the emptied old folders go";
+    }
+  }
 }
 
 TEST(AppFolders, TrailingSlashesAndMakingFolders) {
@@ -343,7 +414,24 @@ TEST_F(RunGameTest, WithoutADataDirTheDefaultFolderIsMade) {
   const auto parsed =
       parse({"--headless", "--assets", (root / "assets").string(), "--script", (root / "ok.scn").string()});
   EXPECT_EQ(runGame(std::get<AppOptions>(parsed)), 0);
-  EXPECT_TRUE(fs::is_directory(root / "xdg" / "YediSoru" / "YediSoru"));
+  EXPECT_TRUE(fs::is_directory(root / "xdg" / "yedisoru"));
+}
+
+// A player of the version before: the saves in the old place are the ones the game plays with.
+TEST_F(RunGameTest, ThePlayersOldSavesAreMovedAndRead) {
+  set("XDG_DATA_HOME", (root / "xdg").string().c_str());
+  const fs::path legacy = root / "xdg" / "YediSoru" / "YediSoru";
+  fs::create_directories(legacy);
+  fs::copy(std::string(YEDISORU_SOURCE_DIR) + "/tests/scenarios/fixtures/kayitli_oyuncu", legacy);
+  std::ofstream(root / "wallet.scn") << "wait 3.5\nclick @SCOnYukleyici.baslatBTN\n"
+                                        "expect @SCKaynaklar.kategoriAltinMetni text \"12.345\"\n";
+  const auto parsed = parse({"--headless", "--locale", "tr_TR", "--script", (root / "wallet.scn").string()});
+  ::testing::internal::CaptureStdout();
+  const int code = runGame(std::get<AppOptions>(parsed));
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::is_regular_file(root / "xdg" / "yedisoru" / "G7O05T51.zeq"));
+  EXPECT_FALSE(fs::exists(root / "xdg" / "YediSoru"));
 }
 
 }  // namespace
