@@ -44,6 +44,16 @@ class Builder {
   explicit Builder(DrawList& list) : list_(list) {}
   ~Builder() { list_.items.resize(used_); }
 
+  void addFocusRing(const Rect& focused) {
+    const float out = kFocusRingGap + kFocusRingWidth;
+    const Rect around{focused.x - out, focused.y - out, focused.w + 2 * out, focused.h + 2 * out};
+    FocusRingItem& ring = reuse<FocusRingItem>(list_, used_++, around, false);
+    // Bright yellow on a near-black edge: neither is a colour the game's screens are made of.
+    ring.color = Color{1.0f, 0.85f, 0.1f, 1};
+    ring.edge = Color{0.05f, 0.05f, 0.1f, 1};
+    ring.width = kFocusRingWidth;
+  }
+
   void addObject(const GameObject& o, bool dimmed) {
     if (!o.activeSelf()) return;  // and so nothing under it shows either
     dimmed = dimmed || (o.button() != nullptr && !o.button()->interactable);
@@ -92,6 +102,7 @@ Color shownColor(const Color& c, bool dimmed) {
 void buildDrawList(const Engine& engine, DrawList& list) {
   Builder builder(list);
   for (const auto& root : engine.roots()) builder.addObject(*root, false);
+  if (const GameObject* focus = engine.keys().shownFocus()) builder.addFocusRing(focus->rect());
 }
 
 DrawList buildDrawList(const Engine& engine) {
