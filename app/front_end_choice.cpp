@@ -2,6 +2,7 @@
 
 #include "platform/script/headless_front_end.h"
 #ifdef YEDISORU_HAVE_SDL
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/sdl_front_end.h"
 #endif
 #ifdef YEDISORU_HAVE_WEB
@@ -54,6 +55,7 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
   sdl.height = options.windowHeight;
   sdl.fullscreen = options.fullscreen;
   sdl.assetsDir = assetsDir;
+  sdl.iconFile = assetsDir + "/Ikon/Uygulama.svg";
   auto frontEnd = makeSdlFrontEnd(sdl, &error);
   if (frontEnd == nullptr && error.empty()) error = "the SDL2 front end could not be started";
   return frontEnd;
@@ -61,6 +63,18 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
   (void)assetsDir;
   error = "this build has no SDL2 front end (see YEDISORU_FRONT_ENDS); give --headless";
   return nullptr;
+#endif
+}
+
+}  // namespace ys
+
+namespace ys {
+
+void tellInWindow(const AppOptions& options, const std::string& title, const std::string& text) {
+#ifdef YEDISORU_HAVE_SDL
+  if (!options.headless && !options.offscreen) sdl::showMessageWindow(title, text);
+#else
+  (void)options, (void)title, (void)text;
 #endif
 }
 
