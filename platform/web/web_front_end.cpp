@@ -9,10 +9,12 @@
 #include <unordered_map>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/key_input.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_digest.h"
 #include "platform/render/letterbox.h"
 #include "platform/web/draw_list_wire.h"
+#include "platform/web/key_names.h"
 
 // ---- The page's side (platform/web/page/game_page.js sets Module.ysPage) ---------------------------
 // clang-format off
@@ -49,6 +51,7 @@ class WebFrontEnd final : public FrontEnd {
   }
 
   void pointer(const PointerEvent& e) { pointers_.push_back(e); }
+  void key(std::string name, bool shift) { keys_.push_back({std::move(name), shift}); }
 
   void runFrames(const FrameCallback& frame) override {
     frame_ = frame;
@@ -74,6 +77,11 @@ class WebFrontEnd final : public FrontEnd {
       } else {
         pressed_ = false;
       }
+    }
+    while (!keys_.empty()) {
+      const KeyPress k = keys_.front();
+      keys_.pop_front();
+      if (acceptTaps) engine.keys().pressKey(k.name, k.shift);
     }
     return true;
   }
@@ -110,7 +118,9 @@ class WebFrontEnd final : public FrontEnd {
     const int w = ys_page_canvas_width(), h = ys_page_canvas_height();
     if (w <= 0 || h <= 0) return;
     const render::Letterbox box(w, h);
-    const render::DrawList list = render::buildDrawList(engine);
+    // Rebuilt in place: a still screen allocates nothing.
+    render::buildDrawList(engine, list_);
+    const render::DrawList& list = list_;
     // A quiz spends most of its time on a still screen, and a phone's battery should not repaint it:
     // the digest tells whether the pixels would change, and only then is the page's JSON written.
     // A canvas that changed size was cleared by the browser, so it is painted whatever the digest.
@@ -135,6 +145,11 @@ class WebFrontEnd final : public FrontEnd {
   WebOptions options_;
   FrameCallback frame_;
   std::deque<PointerEvent> pointers_;
+  struct KeyPress {
+    std::string name;  // the desktop's name of the key
+    bool shift;
+  };
+  std::deque<KeyPress> keys_;
   bool pressed_ = false;
   const GameObject* pressedButton_ = nullptr;
   std::optional<double> lastFrame_;
@@ -148,6 +163,7 @@ class WebFrontEnd final : public FrontEnd {
     bool operator==(const PaintedFrame&) const = default;
   };
   std::optional<PaintedFrame> painted_;
+  render::DrawList list_;  // of the last frame, kept for its memory
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
 };
 
@@ -167,12 +183,14 @@ EMSCRIPTEN_KEEPALIVE void ys_web_pointer(int kind, double x, double y) {
   if (ys::current != nullptr) ys::current->pointer({kind, x, y});
 }
 
-/// A key went down or up, by its KeyboardEvent.code ("Enter", "ArrowDown", "Escape" ...). Nonzero when
-/// the game took it, so that the page keeps the browser from acting on it too. The engine has no key
-/// input yet: every key is left to the browser until it does.
-EMSCRIPTEN_KEEPALIVE int ys_web_key(const char* code, int down) {
-  (void)code;
-  (void)down;
-  return 0;
+/// A key went down, by its KeyboardEvent.code ("Enter", "ArrowDown", "Escape" ...); `repeat` when the
+/// browser repeats a held key. Nonzero when the game takes the key, so that the page keeps the
+/// browser from acting on it too. As on the desktop, a held key repeats only where that means
+/// something: walking the focus.
+EMSCRIPTEN_KEEPALIVE int ys_web_key(const char* code, int shift, int repeat) {
+  const std::optional<std::string> name = ys::web::desktopKeyName(code);
+  if (!name) return 0;
+  if (ys::current != nullptr && (repeat == 0 || ys::isWalkKey(*name))) ys::current->key(*name, shift != 0);
+  return 1;
 }
 }

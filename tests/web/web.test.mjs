@@ -216,3 +216,24 @@ test('no music before the first tap, and none with the sound switched off', asyn
   assert.equal((await music(page)).sounding, false, 'silent with the sound off');
   await context.close();
 });
+
+test('the desktop keys play in the page: Enter starts, a number answers, the focus ring is drawn', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  const log = () => page.evaluate(() => window.yedisoruPage.log.join('\n'));
+  // Enter presses the preloader's start button once loading is over, then the category screen's
+  // primary control, which starts a contest.
+  for (let i = 0; i < 60 && !/Secenek Doğru Cevabı: \d/.test(await log()); i++) {
+    await page.keyboard.press('Enter');
+    await frames(page, 10);
+  }
+  const right = /Secenek Doğru Cevabı: (\d)/.exec(await log());
+  assert.ok(right, 'Enter never started a contest');
+  assert.ok(await page.evaluate(() => window.yedisoruPage.painter.last.items.some((i) => i.k === 'ring')),
+    'no focus ring after a key');
+  await page.keyboard.press(`Digit${right[1]}`);
+  await page.waitForFunction(() => window.yedisoruPage.log.includes('Cevap Doğru!'));
+  await context.close();
+});

@@ -97,7 +97,8 @@ export async function launch(options = {}) {
         canvas,
         {
           pointer: (kind, x, y) => module._ys_web_pointer(kind, x, y),
-          key: (code, down) => withString(module, code, (p) => module._ys_web_key(p, down ? 1 : 0)) !== 0,
+          key: (code, shift, repeat) =>
+            withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0,
         },
         () => page.music.unlock(),
       );

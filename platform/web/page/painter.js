@@ -114,7 +114,8 @@ export class CanvasPainter {
     ctx.clip();
     for (const item of list.items) {
       if (item.k === 'img') this.image(item);
-      else this.text(item);
+      else if (item.k === 'text') this.text(item);
+      else if (item.k === 'ring') this.ring(item);
     }
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
@@ -201,6 +202,24 @@ export class CanvasPainter {
     ctx.globalAlpha = Math.min(Math.max(item.c[3], 0), 1);
     ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
     ctx.globalAlpha = 1;
+  }
+
+  // The keys' focus: a band of the ring's colour between two edges, inside the rectangle, drawn
+  // over what lies under it (not blended), as in the window.
+  ring(item) {
+    const { ctx } = this;
+    const [x, y, w, h] = item.r;
+    const frame = (inset, width, color) => {
+      ctx.fillStyle = css(color);
+      const fx = x + inset, fy = y + inset, fw = w - 2 * inset, fh = h - 2 * inset;
+      for (const [rx, ry, rw, rh] of [[fx, fy, fw, width], [fx, fy + fh - width, fw, width], [fx, fy, width, fh],
+        [fx + fw - width, fy, width, fh]]) {
+        ctx.clearRect(rx, ry, rw, rh);
+        ctx.fillRect(rx, ry, rw, rh);
+      }
+    };
+    frame(0, item.band, item.edge);
+    frame(item.edgePx, item.band - 2 * item.edgePx, item.c);
   }
 
   text(item) {
