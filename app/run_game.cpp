@@ -10,6 +10,7 @@
 #include "app/advert_network.h"
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
+#include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_step.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kSetupFailed = 2;
 
 // How a scenario's `answer` finds the options: the contest logs the right one's number, 1 to 3.
-const AnswerRule kAnswerRule{"Secenek Doğru Cevabı: ", "@SCYarismaIslemleri.seceneklerGO"};
+const AnswerRule kAnswerRule{game::kRightOptionLogPrefix, "@SCYarismaIslemleri.seceneklerGO"};
 
 int fail(const std::string& message) {
   std::cerr << "yedisoru: " << message << '\n';
