@@ -46,6 +46,7 @@ class ScenePainter {
   void requestSprites(const render::DrawList& list, const Resources& resources, const Letterbox& box);
   void paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at, bool dimmed);
   void paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed);
+  void paintFocusRing(const render::FocusRingItem& ring, const PixelRect& at, float scale);
   /// The file of a sprite's resource path, looked up once: assets do not change while the game runs.
   const std::optional<std::string>& spriteFile(const Resources& resources, const std::string& path);
 

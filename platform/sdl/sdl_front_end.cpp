@@ -7,6 +7,7 @@
 
 #include "audio_player.h"
 #include "frame_clock.h"
+#include "game_controllers.h"
 #include "platform/engine/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_digest.h"
@@ -15,6 +16,7 @@
 #include "scene_painter.h"
 #include "sdl_handles.h"
 #include "sdl_libraries.h"
+#include "window_icon.h"
 
 namespace ys {
 
@@ -73,7 +75,9 @@ class SdlFrontEnd final : public FrontEnd {
   TexturePtr screenshotTarget_;  // in a window: made on the first screenshot
   std::unique_ptr<ScenePainter> painter_;
   std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<GameControllers> controllers_;
   FrameClock clock_;
+  render::DrawList list_;  // of the last frame presented, kept for its memory
 
   std::optional<std::uint64_t> drawnState_;  // digest of what the screen shows now, at its pixels
   bool exposed_ = true;                      // the window needs drawing whatever the scene says
@@ -119,6 +123,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     fail(std::string("cannot open a window: ") + SDL_GetError());
     return;
   }
+  if (!offscreen_) setWindowIcon(window_.get(), options.iconFile);
 
   const Uint32 rendererFlags =
       offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
@@ -143,6 +148,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     }
   }
   audio_ = std::make_unique<AudioPlayer>();
+  if (!offscreen_) controllers_ = std::make_unique<GameControllers>();
   painter_ = std::make_unique<ScenePainter>(renderer_.get(), options.assetsDir);
 }
 
@@ -206,7 +212,13 @@ bool SdlFrontEnd::pumpEvents(Engine& engine, bool acceptTaps) {
         e.type == SDL_FINGERDOWN ? press(engine, at) : release(engine, at);
         break;
       }
+      case SDL_KEYDOWN:
+        // A held key repeats only where that means something: walking the focus.
+        if (e.key.repeat == 0 || isWalkKey(SDL_GetKeyName(e.key.keysym.sym)))
+          engine.keys().pressKey(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0);
+        break;
       default:
+        if (controllers_) controllers_->handle(e, engine);
         break;
     }
   }
@@ -229,7 +241,8 @@ void SdlFrontEnd::syncAudio(const Engine& engine) {
 }
 
 void SdlFrontEnd::present(const Engine& engine, bool force) {
-  const render::DrawList list = render::buildDrawList(engine);
+  render::buildDrawList(engine, list_);
+  const render::DrawList& list = list_;
   int pw = kReferenceW, ph = kReferenceH;
   if (!offscreen_) SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   const Letterbox box(pw, ph);
@@ -259,8 +272,8 @@ std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const s
     if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
     if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
       return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
-    painter_->paint(render::buildDrawList(engine), engine.resources(), Letterbox(kReferenceW, kReferenceH),
-                    true);
+    render::buildDrawList(engine, list_);
+    painter_->paint(list_, engine.resources(), Letterbox(kReferenceW, kReferenceH), true);
   }
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
   std::string readError;

@@ -1,4 +1,5 @@
 // Taps in a window go through the letterbox back to reference points.
+#include "platform/engine/frame_step.h"
 #include "sdl_test_support.h"
 
 namespace ys::sdltest {
@@ -61,7 +62,28 @@ TEST_F(WindowTaps, ClickAndTouchReachTheButtonUnderThemAndTheBarsCatchNothing) {
   EXPECT_EQ(taps_, 2);
 }
 
-TEST_F(WindowTaps, ClosingTheWindowEndsTheLoop) {
+// A script's frames go through the same step as a player's, but the pointer over the window is not
+// the script's input: a script must play the same in a window as headless.
+TEST_F(WindowTaps, AStepTakesTheScreensTapsOnlyWhenThePlayerIsTheInput) {
+  struct Case {
+    TapSource source;
+    int taps;
+  };
+  for (const Case c : {Case{TapSource::Script, 0}, Case{TapSource::Screen, 1}}) {
+    taps_ = 0;
+    mouse(SDL_MOUSEBUTTONDOWN, 478, 490);
+    mouse(SDL_MOUSEBUTTONUP, 478, 490);
+    const std::uint64_t frames = engine_.frameCount();
+    EXPECT_TRUE(stepFrame(engine_, *frontEnd_, 1.0 / 60, c.source));
+    EXPECT_EQ(engine_.frameCount(), frames + 1);
+    EXPECT_EQ(taps_, c.taps);
+  }
+}
+
+TEST_F(WindowTaps, ClosingTheWindowOrQuittingEndsTheLoop) {
+  EXPECT_TRUE(stepFrame(engine_, *frontEnd_, 1.0 / 60));
+  engine_.quit();
+  EXPECT_FALSE(stepFrame(engine_, *frontEnd_, 1.0 / 60));
   SDL_Event e{};
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
