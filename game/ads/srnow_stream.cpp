@@ -7,6 +7,7 @@
 #include "game/ads/no_advert_service.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/save/save_file.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
@@ -72,14 +73,18 @@ void SCSRNowStream::update(float dt) {
 
 void SCSRNowStream::ReklamGoster(int butonID) {
   odulKazanimTuru = butonID;
+  odulBekleniyor = true;
   // The buttons work only while an advert is loaded, so there is nothing to check here.
   reklamUnitesi->show();
 }
 
 void SCSRNowStream::OdulluADMReklamiIzlendi(const adnet::RewardedVideo& /*sender*/,
                                             const adnet::Reward& /*details*/) {
-  // What the network says the reward is does not matter: the pressed button decides.
-  OdulVer();
+  // What the network says the reward is does not matter: the pressed button decides. Only the first
+  // report of a shown advert pays; the buttons go off either way.
+  if (odulBekleniyor) OdulVer();
+  odulBekleniyor = false;
+  setAdvertButtons(false);
 }
 
 void SCSRNowStream::OdulluADMReklamiKapatildi(const adnet::RewardedVideo& /*sender*/,
@@ -90,7 +95,7 @@ void SCSRNowStream::OdulluADMReklamiKapatildi(const adnet::RewardedVideo& /*send
 void SCSRNowStream::OdulVer() {
   if (odulKazanimTuru == 1) {
     kaynaklarSC->RastgeleAltinKazan();
-    kayitYoneticisi->VeriYaz(1);
+    kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   } else if (odulKazanimTuru == 2) {
     // Stays in the prize until it is collected, and collecting saves.
     kaynaklarSC->IkiKatAltinKazan();

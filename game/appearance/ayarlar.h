@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/save/owned_items.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -26,13 +27,9 @@ class SCAyarlar : public Component {
   bool sesAK = false;
   bool muzikAK = false;
   // Owned shop items, named by item id: group times 100 plus look id.
-  bool nesne101 = false, nesne102 = false, nesne103 = false, nesne104 = false, nesne105 = false;
-  bool nesne201 = false, nesne202 = false, nesne203 = false, nesne204 = false, nesne205 = false;
-  bool nesne301 = false, nesne302 = false, nesne303 = false, nesne304 = false, nesne305 = false,
-       nesne306 = false, nesne307 = false, nesne308 = false, nesne309 = false;
-  bool nesne401 = false, nesne402 = false, nesne403 = false, nesne404 = false, nesne405 = false,
-       nesne406 = false, nesne407 = false, nesne408 = false, nesne409 = false;
-  bool nesne501 = false, nesne502 = false, nesne503 = false, nesne504 = false, nesne505 = false;
+#define YS_OWNED_ITEM_FLAG(id) bool nesne##id = false;
+  YS_OWNED_ITEMS(YS_OWNED_ITEM_FLAG)
+#undef YS_OWNED_ITEM_FLAG
 
   GameObject* kanvas = nullptr;
   GameObject* yarismaMuzikDegeriTRA = nullptr;

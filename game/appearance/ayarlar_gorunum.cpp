@@ -4,6 +4,7 @@
 #include "game/appearance/ayarlar.h"
 #include "game/appearance/default_indicator.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
 
@@ -42,7 +43,7 @@ void SCAyarlar::BTN_ArkaPlanSecici(int aPID) {
   if (isLookId(aPID)) arkaPlanID = static_cast<std::uint8_t>(aPID);
   setDefaultIndicator(*ayarVarsayilanBTNTRA, arkaPlanID == 1);
   ArkaPlanYukle();
-  kayitYoneticisiSC->VeriYaz(3);
+  kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
 
 void SCAyarlar::BTN_SecenekBTNStilSecici(int nesneID) {
@@ -53,14 +54,14 @@ void SCAyarlar::BTN_SecenekBTNStilSecici(int nesneID) {
   for (std::size_t i = 0; i < seceneklerTRA->childCount(); ++i)
     seceneklerTRA->child(i)->child(0)->image()->sprite = bar;
   setDefaultIndicator(*secenekBTNStiliBTNTRA, secenekBTNStilID == 1);
-  kayitYoneticisiSC->VeriYaz(3);
+  kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
 
 void SCAyarlar::BTN_GeriSSayaciSecici(int geriSSID) {
   if (isLookId(geriSSID)) sayacLineID = static_cast<std::uint8_t>(geriSSID);
   setDefaultIndicator(*geriSSStiliBTNTRA, sayacLineID == 1);
   GeriSayimSayaciYukle();
-  kayitYoneticisiSC->VeriYaz(3);
+  kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
 
 void SCAyarlar::BTN_AyarNesnesi_BTN_Goruntule() {
@@ -72,7 +73,7 @@ void SCAyarlar::BTN_ArayuzVarsayilani() {
   if (arkaPlanID == 1) return;
   arkaPlanID = 1;
   ArkaPlanYukle();
-  kayitYoneticisiSC->VeriYaz(3);
+  kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
 
 void SCAyarlar::BTN_SecenekBTNStilVarsayilani() {
@@ -84,7 +85,7 @@ void SCAyarlar::BTN_GeriSSVarsayilanAtayici() {
   if (sayacLineID == 1) return;
   sayacLineID = 1;
   GeriSayimSayaciYukle();
-  kayitYoneticisiSC->VeriYaz(3);
+  kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
   setDefaultIndicator(*geriSSStiliBTNTRA, true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/appearance/ayarlar.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 
 namespace ys::game {
@@ -15,23 +16,36 @@ namespace {
 struct SoldItem {
   int nesneID;  // group times 100 plus look id
   std::uint16_t price;
-  bool SCAyarlar::*owned;
 };
 
 // The 28 items for sale, in the order their entries are unlocked at start. The five defaults (101, 201,
 // 309, 401, 501) are not sold: buying one charges nothing.
 constexpr SoldItem kSoldItems[] = {
-    {102, 1000, &SCAyarlar::nesne102}, {103, 2000, &SCAyarlar::nesne103}, {104, 2000, &SCAyarlar::nesne104},
-    {105, 3000, &SCAyarlar::nesne105}, {202, 1000, &SCAyarlar::nesne202}, {203, 1000, &SCAyarlar::nesne203},
-    {204, 1000, &SCAyarlar::nesne204}, {205, 1000, &SCAyarlar::nesne205}, {301, 1000, &SCAyarlar::nesne301},
-    {302, 1000, &SCAyarlar::nesne302}, {303, 1000, &SCAyarlar::nesne303}, {304, 1000, &SCAyarlar::nesne304},
-    {305, 1000, &SCAyarlar::nesne305}, {306, 1000, &SCAyarlar::nesne306}, {307, 1000, &SCAyarlar::nesne307},
-    {308, 1000, &SCAyarlar::nesne308}, {402, 1000, &SCAyarlar::nesne402}, {403, 1000, &SCAyarlar::nesne403},
-    {404, 1000, &SCAyarlar::nesne404}, {405, 1000, &SCAyarlar::nesne405}, {406, 1000, &SCAyarlar::nesne406},
-    {407, 1000, &SCAyarlar::nesne407}, {408, 1000, &SCAyarlar::nesne408}, {409, 1000, &SCAyarlar::nesne409},
-    {502, 2000, &SCAyarlar::nesne502}, {503, 3000, &SCAyarlar::nesne503}, {504, 4000, &SCAyarlar::nesne504},
-    {505, 5000, &SCAyarlar::nesne505},
+    {102, 1000}, {103, 2000}, {104, 2000}, {105, 3000}, {202, 1000}, {203, 1000}, {204, 1000},
+    {205, 1000}, {301, 1000}, {302, 1000}, {303, 1000}, {304, 1000}, {305, 1000}, {306, 1000},
+    {307, 1000}, {308, 1000}, {402, 1000}, {403, 1000}, {404, 1000}, {405, 1000}, {406, 1000},
+    {407, 1000}, {408, 1000}, {409, 1000}, {502, 2000}, {503, 3000}, {504, 4000}, {505, 5000},
 };
+
+// The owned flag of an item id; every sold item has one (checked below, at compile time).
+constexpr bool SCAyarlar::*ownedFlagOf(int nesneID) {
+  switch (nesneID) {
+#define YS_OWNED_ITEM_CASE(id) \
+  case id:                     \
+    return &SCAyarlar::nesne##id;
+    YS_OWNED_ITEMS(YS_OWNED_ITEM_CASE)
+#undef YS_OWNED_ITEM_CASE
+    default:
+      return nullptr;
+  }
+}
+
+constexpr bool everySoldItemHasAFlag() {
+  for (const SoldItem& item : kSoldItems)
+    if (ownedFlagOf(item.nesneID) == nullptr) return false;
+  return true;
+}
+static_assert(everySoldItemHasAFlag(), "an item for sale is missing from YS_OWNED_ITEMS");
 
 const SoldItem* soldItem(int nesneID) {
   for (const SoldItem& item : kSoldItems)
@@ -52,19 +66,19 @@ void SCAyarlar::BTN_NesneSatinAl(int nesneID) {
     if (kaynaklarSC->AltinPROP() >= item->price) {
       kaynaklarSC->NesneSatinAl(item->price);
       unlockEntryOf(nesneID);
-      this->*(item->owned) = true;
+      this->*ownedFlagOf(item->nesneID) = true;
     } else {
       kaynaklarSC->YetersizKaynak(item->price);
     }
   }
   // Written after every attempt, whatever it came to.
-  kayitYoneticisiSC->VeriYaz(6);
-  kayitYoneticisiSC->VeriYaz(1);
+  kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId);
+  kayitYoneticisiSC->VeriYaz(KaynakKYon::saveId);
 }
 
 void SCAyarlar::AyarNesneleriniAktifEt() {
   for (const SoldItem& item : kSoldItems)
-    if (this->*(item.owned)) unlockEntryOf(item.nesneID);
+    if (this->*ownedFlagOf(item.nesneID)) unlockEntryOf(item.nesneID);
 }
 
 void SCAyarlar::ArkaPlanNesneAktifEt(int actvID) {

@@ -5,6 +5,7 @@
 #include "game/appearance/default_indicator.h"
 #include "game/appearance/renkler.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 
 namespace ys::game {
 
@@ -45,7 +46,7 @@ void SCAyarlar::MetinRenkSecimi(std::uint8_t degerTuru, std::uint8_t degerID, Co
     soruTXTRengi = renk;
     setDefaultIndicator(*soruMTNRengiBTNTRA, degerID == 1);
   }
-  kayitYoneticisiSC->VeriYaz(3);
+  kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
 
 void SCAyarlar::BTN_MetinVarsayilanAtayici(int T) {

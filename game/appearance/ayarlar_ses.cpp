@@ -2,6 +2,7 @@
 
 #include "game/appearance/ayarlar.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 #include "platform/engine/engine.h"
 
 namespace ys::game {
@@ -16,7 +17,7 @@ void SCAyarlar::SesAyarlari() {
     sesAktBTN->setActive(false);
     sesPasBTN->setActive(true);
   }
-  kayitYoneticisiSC->VeriYaz(5);
+  kayitYoneticisiSC->VeriYaz(SesKYon::saveId);
   engine().logLine(sesAK ? "True" : "False");
 }
 

@@ -1,6 +1,7 @@
 #include "game/categories/kategori_islemleri.h"
 
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -30,28 +31,28 @@ void SCKategoriIslemleri::start() {
 // ---- Status routines --------------------------------------------------------------------------------
 
 void SCKategoriIslemleri::PopulerKulturStatusu() {
-  lockableStatus(populerKulturGO, kategoriPopulerKultur, &SCKategoriIslemleri::PopulerKulturMetinYazdir);
+  lockableStatus(populerKulturPaneli, kategoriPopulerKultur, &SCKategoriIslemleri::PopulerKulturMetinYazdir);
 }
 
 void SCKategoriIslemleri::BilimStatusu() {
-  lockableStatus(bilimGO, kategoriBilim, &SCKategoriIslemleri::BilimMetinYazdir);
+  lockableStatus(bilimPaneli, kategoriBilim, &SCKategoriIslemleri::BilimMetinYazdir);
 }
 
 void SCKategoriIslemleri::SanatStatusu() {
-  lockableStatus(sanatGO, kategoriSanat, &SCKategoriIslemleri::SanatMetinYazdir);
+  lockableStatus(sanatPaneli, kategoriSanat, &SCKategoriIslemleri::SanatMetinYazdir);
 }
 
-void SCKategoriIslemleri::lockableStatus(GameObject* panel, bool unlocked,
+void SCKategoriIslemleri::lockableStatus(const KategoriPaneli& panel, bool unlocked,
                                          void (SCKategoriIslemleri::*writeLine)(std::uint8_t)) {
   // A locked panel keeps the look the scene gives it; nothing ever locks a panel again.
   if (!unlocked) {
     (this->*writeLine)(1);
     return;
   }
-  panel->child(1)->child(1)->setActive(false);
-  panel->child(1)->child(2)->setActive(true);
-  panel->child(2)->child(1)->setActive(false);
-  panel->child(2)->child(0)->setActive(true);
+  panel.kilitAcma->setActive(false);
+  panel.baslatma->setActive(true);
+  panel.kilitliBilgi->setActive(false);
+  panel.acikBilgi->setActive(true);
   (this->*writeLine)(0);
 }
 
@@ -68,22 +69,22 @@ void SCKategoriIslemleri::GenelKulturMetinYazdir() {
 }
 
 void SCKategoriIslemleri::PopulerKulturMetinYazdir(std::uint8_t cID) {
-  writeLockableLine(populerKulturGO, cID, kategoriPopulerKultur, populerKulturAc,
+  writeLockableLine(populerKulturPaneli, cID, kategoriPopulerKultur, populerKulturAc,
                     toplamPopulerKulturBaslatma);
 }
 
 void SCKategoriIslemleri::BilimMetinYazdir(std::uint8_t cID) {
-  writeLockableLine(bilimGO, cID, kategoriBilim, bilimKategoriAc, toplamBilimBaslatma);
+  writeLockableLine(bilimPaneli, cID, kategoriBilim, bilimKategoriAc, toplamBilimBaslatma);
 }
 
 void SCKategoriIslemleri::SanatMetinYazdir(std::uint8_t cID) {
-  writeLockableLine(sanatGO, cID, kategoriSanat, sanatKategoriAc, toplamSanatBaslatma);
+  writeLockableLine(sanatPaneli, cID, kategoriSanat, sanatKategoriAc, toplamSanatBaslatma);
 }
 
-void SCKategoriIslemleri::writeLockableLine(GameObject* panel, std::uint8_t cID, bool unlocked,
+void SCKategoriIslemleri::writeLockableLine(const KategoriPaneli& panel, std::uint8_t cID, bool unlocked,
                                             std::uint16_t price, std::uint16_t counter) {
-  // cID only picks the block; what is written follows from the flag and the counter.
-  Text* line = panel->child(2)->child(cID)->child(0)->text();
+  // cID only picks the block, 0 the unlocked one; what is written follows from the flag and the counter.
+  Text* line = cID == 0 ? panel.acikSatir : panel.kilitliSatir;
   if (!unlocked) {
     line->text = unlockText(price);
     return;
@@ -125,8 +126,8 @@ void SCKategoriIslemleri::BTN_KategoriAc(int kategoriID) {
   kaynaklar->AltinPROP(kaynaklar->AltinPROP() - price);
   kaynaklar->AltinAta();
   *flag = true;
-  kayitYoneticisi->VeriYaz(4);
-  kayitYoneticisi->VeriYaz(1);
+  kayitYoneticisi->VeriYaz(KategoriStatuKYon::saveId);
+  kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   (this->*status)();
 }
 
@@ -134,31 +135,31 @@ void SCKategoriIslemleri::BTN_KategoriAc(int kategoriID) {
 
 void SCKategoriIslemleri::BTN_BirimRevizeKaristirVeBaslat() {
   ++toplamKaristiripBaslatma;  // 16-bit: 65,535 plus one gives 0
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   KaristirVeBaslatMetinYazdir();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeGenelKultur() {
   ++toplamGenelKulturBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   GenelKulturMetinYazdir();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizePopulerKultur() {
   ++toplamPopulerKulturBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   PopulerKulturStatusu();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeBilim() {
   ++toplamBilimBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   BilimStatusu();
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeSanat() {
   ++toplamSanatBaslatma;
-  kayitYoneticisi->VeriYaz(2);
+  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
   SanatStatusu();
 }
 
@@ -172,12 +173,9 @@ void registerSCKategoriIslemleri(ComponentRegistry& registry) {
       .field("bilimGO", &SCKategoriIslemleri::bilimGO)
       .field("sanatGO", &SCKategoriIslemleri::sanatGO)
       // The status routine switches the lock and start blocks of a panel and their information lines.
-      .needs("populerKulturGO", {"#1/#1", "#1/#2", "#2/#0", "#2/#1"})
-      .needs("populerKulturGO", {"#2/#0/#0", "#2/#1/#0"}, {Widget::Text})
-      .needs("bilimGO", {"#1/#1", "#1/#2", "#2/#0", "#2/#1"})
-      .needs("bilimGO", {"#2/#0/#0", "#2/#1/#0"}, {Widget::Text})
-      .needs("sanatGO", {"#1/#1", "#1/#2", "#2/#0", "#2/#1"})
-      .needs("sanatGO", {"#2/#0/#0", "#2/#1/#0"}, {Widget::Text})
+      .parts("populerKulturGO", kKategoriPaneliParts, &SCKategoriIslemleri::populerKulturPaneli)
+      .parts("bilimGO", kKategoriPaneliParts, &SCKategoriIslemleri::bilimPaneli)
+      .parts("sanatGO", kKategoriPaneliParts, &SCKategoriIslemleri::sanatPaneli)
       .handler("BTN_KategoriAc", &SCKategoriIslemleri::BTN_KategoriAc);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/categories/category_scene_parts.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/scene/registry.h"
@@ -40,6 +41,10 @@ class SCKategoriIslemleri : public Component {
   GameObject* populerKulturGO = nullptr;
   GameObject* bilimGO = nullptr;
   GameObject* sanatGO = nullptr;
+  // The parts of the three panels, filled as the scene loads from category_scene_parts.h.
+  KategoriPaneli populerKulturPaneli;
+  KategoriPaneli bilimPaneli;
+  KategoriPaneli sanatPaneli;
 
  private:
   SCKaynaklar* kaynaklar = nullptr;
@@ -85,8 +90,9 @@ class SCKategoriIslemleri : public Component {
   void SanatMetinYazdir(std::uint8_t cID);
 
   // The three lockable categories share their routines; these take the category's own values.
-  void lockableStatus(GameObject* panel, bool unlocked, void (SCKategoriIslemleri::*writeLine)(std::uint8_t));
-  void writeLockableLine(GameObject* panel, std::uint8_t cID, bool unlocked, std::uint16_t price,
+  void lockableStatus(const KategoriPaneli& panel, bool unlocked,
+                      void (SCKategoriIslemleri::*writeLine)(std::uint8_t));
+  void writeLockableLine(const KategoriPaneli& panel, std::uint8_t cID, bool unlocked, std::uint16_t price,
                          std::uint16_t counter);
   std::string unlockText(std::uint16_t price) const;
 };

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "game/appearance/ayarlar.h"
+#include "game/contest/prize_rules.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
-#include "game/wallet/gold_arithmetic.h"
+#include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -30,9 +31,9 @@ void SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici(int cevapID) {
     engine().logLine("Cevap Yanlış!");
     engine().after(kRevealSeconds, SecenekButonuAktiviteIE(2, cevapID));
   }
-  // Child 3 covers the whole quiz screen, back control included, until the next question is shown,
+  // The tap-catcher covers the whole quiz screen, back control included, until the next question is shown,
   // so a second answer or a retreat cannot slip into the reveal.
-  seceneklerGO->child(3)->setActive(true);
+  secenekPaneli.dokunmaPerdesi->setActive(true);
 }
 
 // ---- Reveal step ----------------------------------------------------------------------------------------
@@ -77,25 +78,23 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
   const std::string level = formatDecimal(soruSeviyesi);
   if (turKodu == 1) {
     dogruCevapPopUPGO->setActive(true);
-    dogruCevapPopUPGO->child(1)->child(0)->text()->text =
+    dogruPopUp.mesaj->text =
         soruSeviyesi == 7 ? "7 de 7, Tüm Soruları Bildiniz!" : level + ". Soruyu Doğru Yanıtladınız!";
-    dogruCevapPopUPGO->child(6)->child(soruSeviyesi == 7 ? 1 : 0)->setActive(true);
-    dogruCevapPopUPGO->child(2)->image()->sprite = engine().resources().loadSprite("PopUPAltin/" + level);
-    toplamKazanilanOdul = 1 << soruSeviyesi;
-    // Two gold for every full ten seconds left; truncation toward zero keeps an overrun at 0.
-    const std::int32_t bonus = 2 * (static_cast<std::int32_t>(geriSayimSuresi) / 10);
-    dogruCevapPopUPGO->child(3)->child(0)->text()->text = "+ " + formatDecimal(bonus);
+    (soruSeviyesi == 7 ? dogruPopUp.kupa : dogruPopUp.devam)->setActive(true);
+    dogruPopUp.altinYigini->sprite = engine().resources().loadSprite("PopUPAltin/" + level);
+    toplamKazanilanOdul = rightAnswerPrize(soruSeviyesi);
+    const std::int32_t bonus = timeBonus(geriSayimSuresi);
+    dogruPopUp.sureBonusu->text = "+ " + formatDecimal(bonus);
     toplamKazanilanOdul += bonus;
-    dogruCevapPopUPGO->child(4)->child(0)->text()->text = formatDecimal(toplamKazanilanOdul);
+    dogruPopUp.odul->text = formatDecimal(toplamKazanilanOdul);
   } else if (turKodu == 2) {
     yanlisCevapPopUPGO->setActive(true);
-    yanlisCevapPopUPGO->child(1)->child(0)->text()->text =
+    yanlisPopUp.mesaj->text =
         soruSeviyesi == 7 ? "7 de 6, Son Soruda Yanıldınız!" : level + ". Soruyu Yanlış Yanıtladınız!";
-    yanlisCevapPopUPGO->child(2)->image()->sprite =
+    yanlisPopUp.altinYigini->sprite =
         engine().resources().loadSprite("PopUPAltin/" + formatDecimal(soruSeviyesi - 1));
-    // Half the base prize of the level: the base prize of the level before.
-    toplamKazanilanOdul = 1 << (soruSeviyesi - 1);
-    yanlisCevapPopUPGO->child(3)->child(0)->text()->text = formatDecimal(toplamKazanilanOdul);
+    toplamKazanilanOdul = wrongAnswerPrize(soruSeviyesi);
+    yanlisPopUp.odul->text = formatDecimal(toplamKazanilanOdul);
   }
 }
 
@@ -126,8 +125,8 @@ void SCYarismaIslemleri::SecenekSifirlamaIslemi() {
 void SCYarismaIslemleri::PopUPSifirlamaIslemleri(int sifirlamaID) {
   if (sifirlamaID == 2) yanlisCevapPopUPGO->setActive(false);
   if (sifirlamaID == 1) {
-    dogruCevapPopUPGO->child(6)->child(0)->setActive(false);
-    dogruCevapPopUPGO->child(6)->child(1)->setActive(false);
+    dogruPopUp.devam->setActive(false);
+    dogruPopUp.kupa->setActive(false);
     dogruCevapPopUPGO->setActive(false);
   }
   popUPlarGO->setActive(false);
@@ -137,10 +136,9 @@ void SCYarismaIslemleri::PopUPSifirlamaIslemleri(int sifirlamaID) {
 
 void SCYarismaIslemleri::BTN_OdulAl(int sifirlamaID) {
   engine().setTimeScale(1);
-  // A doubled prize on a large balance must not wrap the gold round into a debt.
-  kaynaklar->AltinPROP(addGoldSaturating(kaynaklar->AltinPROP(), toplamKazanilanOdul));
+  kaynaklar->AltinPROP(goldAfterCollecting(kaynaklar->AltinPROP(), toplamKazanilanOdul));
   kaynaklar->AltinAta();
-  kayitYoneticisi->VeriYaz(1);
+  kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   PopUPSifirlamaIslemleri(sifirlamaID);
   LobiyeDon();
 }

@@ -31,8 +31,8 @@ void SCYarismaIslemleri::start() {
   ayarlar = getComponent<SCAyarlar>();
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
-  dogruCevapPopUPGO = popUPlarGO->child(2);
-  yanlisCevapPopUPGO = popUPlarGO->child(4);
+  dogruCevapPopUPGO = dogruPopUp.pencere;
+  yanlisCevapPopUPGO = yanlisPopUp.pencere;
 }
 
 // ---- Start of a contest or of its next question ------------------------------------------------------
@@ -40,10 +40,8 @@ void SCYarismaIslemleri::start() {
 void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   soruTuru = kategoriID;
   const std::string level = formatDecimal(soruSeviyesi);
-  yarismaArayuzuGO->child(1)->child(0)->image()->sprite =
-      engine().resources().loadSprite("PreloaderSeviye/" + level);
-  yarismaArayuzuGO->child(2)->child(0)->child(1)->image()->sprite =
-      engine().resources().loadSprite("AltinBirimleri/" + level);
+  rozetler.seviye->sprite = engine().resources().loadSprite("PreloaderSeviye/" + level);
+  rozetler.altin->sprite = engine().resources().loadSprite("AltinBirimleri/" + level);
   kategorilerGO->setActive(false);
   yarismaArayuzuGO->setActive(true);
   // One countdown serves the whole contest: the remaining time and the line are left as they are.
@@ -122,7 +120,7 @@ void SCYarismaIslemleri::YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruT
     secenekMetniB->text = "<Color=#FF6000>B: </color>" + soru.secenekB;
     secenekMetniC->text = "<Color=#FF6000>C: </color>" + soru.secenekC;
     // The tap-catcher goes away only now: from a tap to here no second answer can be given.
-    seceneklerGO->child(3)->setActive(false);
+    secenekPaneli.dokunmaPerdesi->setActive(false);
   }
 }
 
@@ -163,16 +161,14 @@ void registerSCYarismaIslemleri(ComponentRegistry& registry) {
       .field("yanlisBarBTN", &SCYarismaIslemleri::yanlisBarBTN)
       .field("geriSayimSuresiMetni", &SCYarismaIslemleri::geriSayimSuresiMetni)
       .field("sayacLine", &SCYarismaIslemleri::sayacLine)
-      // The level and gold badges of the quiz screen.
-      .needs("yarismaArayuzuGO", {"#1/#0", "#2/#0/#1"}, {Widget::Image})
+      .parts("yarismaArayuzuGO", kYarismaRozetleriParts, &SCYarismaIslemleri::rozetler)
       // Options A, B and C and the tap-catcher; the reset walks every child, so each has the bar layout.
-      .needs("seceneklerGO", {"#0", "#1", "#2", "#3"})
+      .needs("seceneklerGO", {"#0", "#1", "#2"})
+      .parts("seceneklerGO", kSecenekPaneliParts, &SCYarismaIslemleri::secenekPaneli)
       .needsUnderEveryChild("seceneklerGO", {"#0"}, {Widget::Image})
       .needsUnderEveryChild("seceneklerGO", {"#0/#0"}, {Widget::Text, Widget::Outline})
-      // The right-answer pop-up at child 2 and the wrong-answer pop-up at child 4.
-      .needs("popUPlarGO", {"#2/#1/#0", "#2/#3/#0", "#2/#4/#0", "#4/#1/#0", "#4/#3/#0"}, {Widget::Text})
-      .needs("popUPlarGO", {"#2/#2", "#4/#2"}, {Widget::Image})
-      .needs("popUPlarGO", {"#2/#6/#0", "#2/#6/#1"})
+      .parts("popUPlarGO", kDogruPopUpParts, &SCYarismaIslemleri::dogruPopUp)
+      .parts("popUPlarGO", kYanlisPopUpParts, &SCYarismaIslemleri::yanlisPopUp)
       .handler("YarismaBaslatmaIslemleri", &SCYarismaIslemleri::YarismaBaslatmaIslemleri)
       .handler("BTN_SoruCevabiKontrolEdici", &SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici)
       .handler("BTN_YarismayaDevam", &SCYarismaIslemleri::BTN_YarismayaDevam)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/contest/contest_scene_parts.h"
 #include "game/contest/soru_bankasi_lists.h"
 #include "game/contest/soru_jeneratoru.h"
 #include "platform/engine/component.h"
@@ -21,29 +22,12 @@ class SCSorular;
 /// The contest: up to seven questions, one per level, against one countdown; the answer check, the
 /// result pop-ups with their prize, and the ways back to the category screen.
 class SCYarismaIslemleri : public Component {
- private:
-  std::uint8_t soruSeviyesi = 1;
-  std::uint8_t soruDogruCevapID = 0;
-  std::int32_t soruTuru = 0;
-  std::int32_t secilenSoruID = 0;
-  std::vector<std::int32_t> gorunSoruIDleriK01GenKultur;
-  // The draws cover the bank's two pools exactly; each upper bound is one past the pool's last id.
-  static constexpr std::int32_t minASoruID = kPoolAFirstId;
-  static constexpr std::int32_t maxASoruID = kPoolALastId + 1;
-  static constexpr std::int32_t minBSoruID = kPoolBFirstId;
-  static constexpr std::int32_t maxBSoruID = kPoolBLastId + 1;
-
  public:
+  // The fields keep the game's own order within each group; public and private are grouped apart.
   GameObject* kategorilerGO = nullptr;
   GameObject* yarismaArayuzuGO = nullptr;
   GameObject* seceneklerGO = nullptr;
   GameObject* popUPlarGO = nullptr;
-
- private:
-  GameObject* dogruCevapPopUPGO = nullptr;
-  GameObject* yanlisCevapPopUPGO = nullptr;
-
- public:
   Text* soruMetni = nullptr;
   Text* kategoriTagMetni = nullptr;
   Text* secenekMetniA = nullptr;
@@ -52,33 +36,17 @@ class SCYarismaIslemleri : public Component {
   Sprite tiklananBarBTN;
   Sprite dogruBarBTN;
   Sprite yanlisBarBTN;
-
- private:
-  bool yarismaBasladi = false;
-
- public:
   Text* geriSayimSuresiMetni = nullptr;
-
- private:
-  float geriSayimSuresi = 60.4f;
-
- public:
   Image* sayacLine = nullptr;
 
- private:
-  SCSorular* sorular = nullptr;
-  SCKategoriIslemleri* kategoriler = nullptr;
-  SCAyarlar* ayarlar = nullptr;
-  SCKaynaklar* kaynaklar = nullptr;
-  SCKayitYoneticisi* kayitYoneticisi = nullptr;
-  std::int32_t toplamKazanilanOdul = 0;
+  // The parts reached by child position, filled as the scene loads, from the tables of contest_scene_parts.h.
+  DogruPopUp dogruPopUp;
+  YanlisPopUp yanlisPopUp;
+  YarismaRozetleri rozetler;
+  SecenekPaneli secenekPaneli;
 
-  // Counts the returns to the category screen, so that a reveal step still waiting from a contest
-  // that has been left knows it has nothing to reveal.
-  std::uint32_t contestsLeft = 0;
-
- public:
-  /// The prize of the contest: set by the result pop-ups, doubled by the wallet.
+  /// The prize of the contest: set by the result pop-ups, doubled by the wallet. The setter shares the
+  /// getter's name because the other controllers know the property by that one name.
   std::int32_t ToplamKazanilanOdulGet() const { return toplamKazanilanOdul; }
   void ToplamKazanilanOdulGet(std::int32_t value) { toplamKazanilanOdul = value; }
 
@@ -103,6 +71,31 @@ class SCYarismaIslemleri : public Component {
   void BTN_KategorileriAc();
 
  private:
+  std::uint8_t soruSeviyesi = 1;
+  std::uint8_t soruDogruCevapID = 0;
+  std::int32_t soruTuru = 0;
+  std::int32_t secilenSoruID = 0;
+  std::vector<std::int32_t> gorunSoruIDleriK01GenKultur;
+  // The draws cover the bank's two pools exactly; each upper bound is one past the pool's last id.
+  static constexpr std::int32_t minASoruID = kPoolAFirstId;
+  static constexpr std::int32_t maxASoruID = kPoolALastId + 1;
+  static constexpr std::int32_t minBSoruID = kPoolBFirstId;
+  static constexpr std::int32_t maxBSoruID = kPoolBLastId + 1;
+  GameObject* dogruCevapPopUPGO = nullptr;
+  GameObject* yanlisCevapPopUPGO = nullptr;
+  bool yarismaBasladi = false;
+  float geriSayimSuresi = 60.4f;
+  SCSorular* sorular = nullptr;
+  SCKategoriIslemleri* kategoriler = nullptr;
+  SCAyarlar* ayarlar = nullptr;
+  SCKaynaklar* kaynaklar = nullptr;
+  SCKayitYoneticisi* kayitYoneticisi = nullptr;
+  std::int32_t toplamKazanilanOdul = 0;
+
+  // Counts the returns to the category screen, so that a reveal step still waiting from a contest
+  // that has been left knows it has nothing to reveal.
+  std::uint32_t contestsLeft = 0;
+
   void SoruTuruSec(int mSTuru);
   void SoruIDSec();
   void YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruTuru);

@@ -25,12 +25,8 @@ void writeRecordOf(Engine& engine, std::uint8_t kayitID, const std::string& path
     engine.logLine("save id " + std::to_string(kayitID) + " not written: " + status.error().message);
 }
 
-// Only a regular file is opened: a folder at the path would fail later, a pipe would block the start.
-template <class Record>
-nrbf::Result<Record> readSaveFile(const std::string& path) {
-  if (!files::fileExists(path)) return nrbf::Error{"'" + path + "' is not a file"};
-  return readRecordFile<Record>(path);
-}
+// How a load of one record went.
+enum class ReadOutcome { loaded, keptAside, leftInPlace };
 
 void keepUnreadableFileAside(Engine& engine, const std::string& path, const std::string& problem) {
   const auto kept = keepAside(path);
@@ -44,18 +40,95 @@ void keepUnreadableFileAside(Engine& engine, const std::string& path, const std:
   }
 }
 
+// Only a file read whole and found wrong is damage; one the system would not read now may be a good
+// save, so it stays where it is for the next launch.
 template <class Record, class Controller>
-bool readRecordInto(Engine& engine, const std::string& path, Controller& controller) {
-  const auto record = readSaveFile<Record>(path);
-  if (!record) {
-    keepUnreadableFileAside(engine, path, record.error().message);
-    return false;
+ReadOutcome readRecordInto(Engine& engine, const files::ReadCalls& calls, const std::string& path,
+                           Controller& controller) {
+  const auto record = readRecordFile<Record>(path, calls);
+  if (record) {
+    copyRecord(record.value(), controller);
+    return ReadOutcome::loaded;
   }
-  copyRecord(record.value(), controller);
-  return true;
+  if (record.error().unreadableNow) {
+    engine.logLine("save file '" + path + "' cannot be read now, left in place, first-launch values used: " +
+                   record.error().message);
+    return ReadOutcome::leftInPlace;
+  }
+  keepUnreadableFileAside(engine, path, record.error().message);
+  return ReadOutcome::keptAside;
+}
+
+// First-launch values, one record a save id: no gold, nothing played, only general culture open, the
+// first look of each kind with option text colour 9, sound and music on, and one item of each group
+// owned, the one that is also selected.
+constexpr KaynakKYon kIlkKaynaklar{};
+constexpr KategoriBSayisiKYon kIlkBaslatmaSayilari{};
+constexpr ArayuzAyarlariKYon kIlkArayuzAyarlari{.arkaPlanIDKY = 1,
+                                                .secenekBTNStilIDKY = 1,
+                                                .secenekMTNRenkIDKY = 9,
+                                                .soruMTNRenkIDKY = 1,
+                                                .sayacLineIDKY = 1};
+constexpr KategoriStatuKYon kIlkKategoriStatuleri{};
+constexpr SesKYon kIlkSes{.sesAK = true, .muzikAK = true};
+constexpr AyarNesneleriKYon kIlkNesneler{
+    .nesne101KY = true, .nesne201KY = true, .nesne309KY = true, .nesne401KY = true, .nesne501KY = true};
+
+}  // namespace
+
+struct SCKayitYoneticisi::RecordSlot {
+  std::uint8_t kayitID;
+  std::string SCKayitYoneticisi::*dosyaYolu;
+  void (SCKayitYoneticisi::*loader)();
+  void (*write)(SCKayitYoneticisi& manager, const std::string& path);
+  ReadOutcome (*read)(SCKayitYoneticisi& manager, const std::string& path);
+  void (*setDefaults)(SCKayitYoneticisi& manager);
+};
+
+namespace {
+
+// A row from its record class, the manager's reference to the controller that holds its values and
+// its first-launch record; the file name and loader are the manager's own fields and routines.
+template <class Record, auto controllerOf, const Record& defaults, class Slot>
+constexpr Slot recordSlot(std::string SCKayitYoneticisi::*dosyaYolu, void (SCKayitYoneticisi::*loader)()) {
+  return {Record::saveId,
+          dosyaYolu,
+          loader,
+          [](SCKayitYoneticisi& manager, const std::string& path) {
+            writeRecordOf<Record>(manager.engine(), Record::saveId, path, *(manager.*controllerOf));
+          },
+          [](SCKayitYoneticisi& manager, const std::string& path) {
+            return readRecordInto<Record>(manager.engine(), manager.readCalls(), path,
+                                          *(manager.*controllerOf));
+          },
+          [](SCKayitYoneticisi& manager) { copyRecord(defaults, *(manager.*controllerOf)); }};
 }
 
 }  // namespace
+
+const std::array<SCKayitYoneticisi::RecordSlot, 6>& SCKayitYoneticisi::records() {
+  using M = SCKayitYoneticisi;
+  static const std::array<RecordSlot, 6> table{
+      recordSlot<KaynakKYon, &M::kaynaklar, kIlkKaynaklar, RecordSlot>(&M::kaynakVerisiKayitYolu,
+                                                                       &M::KaynakVerileriniYukle),
+      recordSlot<KategoriBSayisiKYon, &M::kategoriler, kIlkBaslatmaSayilari, RecordSlot>(
+          &M::kategoriBaslatmaSayisiKayitYolu, &M::KategoriBaslamaSayilariniYukle),
+      recordSlot<ArayuzAyarlariKYon, &M::ayarlar, kIlkArayuzAyarlari, RecordSlot>(&M::arayuzVerisiKayitYolu,
+                                                                                  &M::ArayuzAyarlariniYukle),
+      recordSlot<KategoriStatuKYon, &M::kategoriler, kIlkKategoriStatuleri, RecordSlot>(
+          &M::kategoriStatusuKayitYolu, &M::KategoriStatuleriniYukle),
+      recordSlot<SesKYon, &M::ayarlar, kIlkSes, RecordSlot>(&M::sesVerisiKayitYolu, &M::SesAyarlariniYukle),
+      recordSlot<AyarNesneleriKYon, &M::ayarlar, kIlkNesneler, RecordSlot>(&M::ayarNesneleriVerisiKayitYolu,
+                                                                           &M::ArayuzNesneleriniYukle),
+  };
+  return table;
+}
+
+const SCKayitYoneticisi::RecordSlot* SCKayitYoneticisi::slotOf(std::uint8_t kayitID) {
+  for (const RecordSlot& slot : records())
+    if (slot.kayitID == kayitID) return &slot;
+  return nullptr;
+}
 
 void SCKayitYoneticisi::start() {
   kaynaklar = getComponent<SCKaynaklar>();
@@ -63,110 +136,50 @@ void SCKayitYoneticisi::start() {
   ayarlar = getComponent<SCAyarlar>();
   // A crash in the middle of a write leaves its temporary file beside the save (the save itself is
   // whole); clear those away before loading so they do not pile up from one launch to the next.
-  for (const std::string* name :
-       {&kaynakVerisiKayitYolu, &kategoriBaslatmaSayisiKayitYolu, &arayuzVerisiKayitYolu,
-        &kategoriStatusuKayitYolu, &sesVerisiKayitYolu, &ayarNesneleriVerisiKayitYolu})
-    files::removeStaleTemporaries(recordFilePath(engine().dataFolder(), name->c_str()));
+  for (const RecordSlot& slot : records()) files::removeStaleTemporaries(pathOf(this->*slot.dosyaYolu));
   BaslangicVeriYukleyicisisi();
 }
 
 void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
-  switch (kayitID) {
-    case KaynakKYon::saveId:
-      VeriYaz(kayitID, kaynakVerisiKayitYolu);
-      break;
-    case KategoriBSayisiKYon::saveId:
-      VeriYaz(kayitID, kategoriBaslatmaSayisiKayitYolu);
-      break;
-    case ArayuzAyarlariKYon::saveId:
-      VeriYaz(kayitID, arayuzVerisiKayitYolu);
-      break;
-    case KategoriStatuKYon::saveId:
-      VeriYaz(kayitID, kategoriStatusuKayitYolu);
-      break;
-    case SesKYon::saveId:
-      VeriYaz(kayitID, sesVerisiKayitYolu);
-      break;
-    case AyarNesneleriKYon::saveId:
-      VeriYaz(kayitID, ayarNesneleriVerisiKayitYolu);
-      break;
-    default:
-      break;  // no record has that id
-  }
+  if (const RecordSlot* slot = slotOf(kayitID)) VeriYaz(kayitID, this->*slot->dosyaYolu);
+  // no record has any other id
 }
 
 void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu) {
-  const std::string path = pathOf(dosyaYolu);
-  switch (kayitID) {
-    case KaynakKYon::saveId:
-      writeRecordOf<KaynakKYon>(engine(), kayitID, path, *kaynaklar);
-      break;
-    case KategoriBSayisiKYon::saveId:
-      writeRecordOf<KategoriBSayisiKYon>(engine(), kayitID, path, *kategoriler);
-      break;
-    case ArayuzAyarlariKYon::saveId:
-      writeRecordOf<ArayuzAyarlariKYon>(engine(), kayitID, path, *ayarlar);
-      break;
-    case KategoriStatuKYon::saveId:
-      writeRecordOf<KategoriStatuKYon>(engine(), kayitID, path, *kategoriler);
-      break;
-    case SesKYon::saveId:
-      writeRecordOf<SesKYon>(engine(), kayitID, path, *ayarlar);
-      break;
-    case AyarNesneleriKYon::saveId:
-      writeRecordOf<AyarNesneleriKYon>(engine(), kayitID, path, *ayarlar);
-      break;
-    default:
-      break;
+  const RecordSlot* slot = slotOf(kayitID);
+  if (slot == nullptr) return;
+  if (heldBack_[kayitID]) {
+    if (!heldBackLogged_[kayitID])
+      engine().logLine("save id " + std::to_string(kayitID) + " not written in this run: its file '" +
+                       pathOf(dosyaYolu) + "' could not be read at start and is kept as it is");
+    heldBackLogged_[kayitID] = true;
+    return;
   }
+  slot->write(*this, pathOf(dosyaYolu));
 }
 
 bool SCKayitYoneticisi::VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu) {
-  const std::string path = pathOf(dosyaYolu);
-  switch (kayitID) {
-    case KaynakKYon::saveId:
-      return readRecordInto<KaynakKYon>(engine(), path, *kaynaklar);
-    case KategoriBSayisiKYon::saveId:
-      return readRecordInto<KategoriBSayisiKYon>(engine(), path, *kategoriler);
-    case ArayuzAyarlariKYon::saveId:
-      return readRecordInto<ArayuzAyarlariKYon>(engine(), path, *ayarlar);
-    case KategoriStatuKYon::saveId:
-      return readRecordInto<KategoriStatuKYon>(engine(), path, *kategoriler);
-    case SesKYon::saveId:
-      return readRecordInto<SesKYon>(engine(), path, *ayarlar);
-    case AyarNesneleriKYon::saveId:
-      return readRecordInto<AyarNesneleriKYon>(engine(), path, *ayarlar);
-    default:
-      return false;
-  }
+  const RecordSlot* slot = slotOf(kayitID);
+  if (slot == nullptr) return false;
+  const ReadOutcome outcome = slot->read(*this, pathOf(dosyaYolu));
+  if (outcome == ReadOutcome::leftInPlace) heldBack_[kayitID] = true;
+  return outcome == ReadOutcome::loaded;
 }
 
 void SCKayitYoneticisi::BaslangicVeriYukleyicisisi() {
-  KaynakVerileriniYukle();
-  KategoriBaslamaSayilariniYukle();
-  ArayuzAyarlariniYukle();
-  KategoriStatuleriniYukle();
-  SesAyarlariniYukle();
-  ArayuzNesneleriniYukle();
+  for (const RecordSlot& slot : records()) (this->*slot.loader)();
 }
 
+// Each loader ends with the display routines of its record, in the order the game shows them.
+
 void SCKayitYoneticisi::KaynakVerileriniYukle() {
-  if (!loadedFromFile(KaynakKYon::saveId, kaynakVerisiKayitYolu)) {
-    kaynaklar->AltinPROP(0);
-    kaynaklar->ElmasPROP(0);
-  }
+  loadOrSetDefaults(KaynakKYon::saveId);
   kaynaklar->AltinAta();
   kaynaklar->ElmasAta();
 }
 
 void SCKayitYoneticisi::KategoriBaslamaSayilariniYukle() {
-  if (!loadedFromFile(KategoriBSayisiKYon::saveId, kategoriBaslatmaSayisiKayitYolu)) {
-    kategoriler->KaristiripBaslatmaSayisi(0);
-    kategoriler->GenelKulturBaslatmaSayisi(0);
-    kategoriler->PopulerKulturBaslatmaSayisi(0);
-    kategoriler->BilimBaslatmaSayisi(0);
-    kategoriler->SanatBaslatmaSayisi(0);
-  }
+  loadOrSetDefaults(KategoriBSayisiKYon::saveId);
   kategoriler->KaristirVeBaslatMetinYazdir();
   kategoriler->GenelKulturMetinYazdir();
   kategoriler->PopulerKulturStatusu();
@@ -175,13 +188,7 @@ void SCKayitYoneticisi::KategoriBaslamaSayilariniYukle() {
 }
 
 void SCKayitYoneticisi::ArayuzAyarlariniYukle() {
-  if (!loadedFromFile(ArayuzAyarlariKYon::saveId, arayuzVerisiKayitYolu)) {
-    ayarlar->arkaPlanID = 1;
-    ayarlar->secenekBTNStilID = 1;
-    ayarlar->secenekMTNRenkID = 9;
-    ayarlar->soruMTNRenkID = 1;
-    ayarlar->sayacLineID = 1;
-  }
+  loadOrSetDefaults(ArayuzAyarlariKYon::saveId);
   // The two text colours are applied later, from the preloader's start button. The style is applied
   // through its selector, which writes this record back: every start rewrites it.
   ayarlar->ArkaPlanYukle();
@@ -190,36 +197,25 @@ void SCKayitYoneticisi::ArayuzAyarlariniYukle() {
 }
 
 void SCKayitYoneticisi::KategoriStatuleriniYukle() {
-  if (!loadedFromFile(KategoriStatuKYon::saveId, kategoriStatusuKayitYolu)) {
-    kategoriler->kategoriPopulerKultur = false;
-    kategoriler->kategoriBilim = false;
-    kategoriler->kategoriSanat = false;
-  }
+  loadOrSetDefaults(KategoriStatuKYon::saveId);
   kategoriler->PopulerKulturStatusu();
   kategoriler->BilimStatusu();
   kategoriler->SanatStatusu();
 }
 
 void SCKayitYoneticisi::SesAyarlariniYukle() {
-  if (!loadedFromFile(SesKYon::saveId, sesVerisiKayitYolu)) {
-    ayarlar->sesAK = true;
-    ayarlar->muzikAK = true;
-  }
+  loadOrSetDefaults(SesKYon::saveId);
   ayarlar->SesAyarlari();  // also writes this record back, at every start
 }
 
 void SCKayitYoneticisi::ArayuzNesneleriniYukle() {
-  if (!loadedFromFile(AyarNesneleriKYon::saveId, ayarNesneleriVerisiKayitYolu)) {
-    // One item of each group is owned from the start: the default look, which is also the selected one.
-    AyarNesneleriKYon ilkNesneler;
-    ilkNesneler.nesne101KY = true;
-    ilkNesneler.nesne201KY = true;
-    ilkNesneler.nesne309KY = true;
-    ilkNesneler.nesne401KY = true;
-    ilkNesneler.nesne501KY = true;
-    copyRecord(ilkNesneler, *ayarlar);
-  }
+  loadOrSetDefaults(AyarNesneleriKYon::saveId);
   ayarlar->AyarNesneleriniAktifEt();
+}
+
+void SCKayitYoneticisi::loadOrSetDefaults(std::uint8_t kayitID) {
+  const RecordSlot* slot = slotOf(kayitID);
+  if (!loadedFromFile(kayitID, this->*slot->dosyaYolu)) slot->setDefaults(*this);
 }
 
 std::string SCKayitYoneticisi::pathOf(const std::string& dosyaYolu) const {

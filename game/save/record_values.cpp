@@ -15,39 +15,9 @@ struct OwnedItem {
 };
 
 constexpr OwnedItem kOwnedItems[] = {
-    {&AyarNesneleriKYon::nesne101KY, &SCAyarlar::nesne101},
-    {&AyarNesneleriKYon::nesne102KY, &SCAyarlar::nesne102},
-    {&AyarNesneleriKYon::nesne103KY, &SCAyarlar::nesne103},
-    {&AyarNesneleriKYon::nesne104KY, &SCAyarlar::nesne104},
-    {&AyarNesneleriKYon::nesne105KY, &SCAyarlar::nesne105},
-    {&AyarNesneleriKYon::nesne201KY, &SCAyarlar::nesne201},
-    {&AyarNesneleriKYon::nesne202KY, &SCAyarlar::nesne202},
-    {&AyarNesneleriKYon::nesne203KY, &SCAyarlar::nesne203},
-    {&AyarNesneleriKYon::nesne204KY, &SCAyarlar::nesne204},
-    {&AyarNesneleriKYon::nesne205KY, &SCAyarlar::nesne205},
-    {&AyarNesneleriKYon::nesne301KY, &SCAyarlar::nesne301},
-    {&AyarNesneleriKYon::nesne302KY, &SCAyarlar::nesne302},
-    {&AyarNesneleriKYon::nesne303KY, &SCAyarlar::nesne303},
-    {&AyarNesneleriKYon::nesne304KY, &SCAyarlar::nesne304},
-    {&AyarNesneleriKYon::nesne305KY, &SCAyarlar::nesne305},
-    {&AyarNesneleriKYon::nesne306KY, &SCAyarlar::nesne306},
-    {&AyarNesneleriKYon::nesne307KY, &SCAyarlar::nesne307},
-    {&AyarNesneleriKYon::nesne308KY, &SCAyarlar::nesne308},
-    {&AyarNesneleriKYon::nesne309KY, &SCAyarlar::nesne309},
-    {&AyarNesneleriKYon::nesne401KY, &SCAyarlar::nesne401},
-    {&AyarNesneleriKYon::nesne402KY, &SCAyarlar::nesne402},
-    {&AyarNesneleriKYon::nesne403KY, &SCAyarlar::nesne403},
-    {&AyarNesneleriKYon::nesne404KY, &SCAyarlar::nesne404},
-    {&AyarNesneleriKYon::nesne405KY, &SCAyarlar::nesne405},
-    {&AyarNesneleriKYon::nesne406KY, &SCAyarlar::nesne406},
-    {&AyarNesneleriKYon::nesne407KY, &SCAyarlar::nesne407},
-    {&AyarNesneleriKYon::nesne408KY, &SCAyarlar::nesne408},
-    {&AyarNesneleriKYon::nesne409KY, &SCAyarlar::nesne409},
-    {&AyarNesneleriKYon::nesne501KY, &SCAyarlar::nesne501},
-    {&AyarNesneleriKYon::nesne502KY, &SCAyarlar::nesne502},
-    {&AyarNesneleriKYon::nesne503KY, &SCAyarlar::nesne503},
-    {&AyarNesneleriKYon::nesne504KY, &SCAyarlar::nesne504},
-    {&AyarNesneleriKYon::nesne505KY, &SCAyarlar::nesne505},
+#define YS_OWNED_ITEM_PAIR(id) {&AyarNesneleriKYon::nesne##id##KY, &SCAyarlar::nesne##id},
+    YS_OWNED_ITEMS(YS_OWNED_ITEM_PAIR)
+#undef YS_OWNED_ITEM_PAIR
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/save/owned_items.h"
+
 namespace ys::game {
 
 template <class Record>
@@ -70,43 +72,21 @@ struct SesKYon {
 
 /// The owned shop items, one flag per item id (group times 100 plus look id).
 struct AyarNesneleriKYon {
-  bool nesne101KY = false;
-  bool nesne102KY = false;
-  bool nesne103KY = false;
-  bool nesne104KY = false;
-  bool nesne105KY = false;
-  bool nesne201KY = false;
-  bool nesne202KY = false;
-  bool nesne203KY = false;
-  bool nesne204KY = false;
-  bool nesne205KY = false;
-  bool nesne301KY = false;
-  bool nesne302KY = false;
-  bool nesne303KY = false;
-  bool nesne304KY = false;
-  bool nesne305KY = false;
-  bool nesne306KY = false;
-  bool nesne307KY = false;
-  bool nesne308KY = false;
-  bool nesne309KY = false;
-  bool nesne401KY = false;
-  bool nesne402KY = false;
-  bool nesne403KY = false;
-  bool nesne404KY = false;
-  bool nesne405KY = false;
-  bool nesne406KY = false;
-  bool nesne407KY = false;
-  bool nesne408KY = false;
-  bool nesne409KY = false;
-  bool nesne501KY = false;
-  bool nesne502KY = false;
-  bool nesne503KY = false;
-  bool nesne504KY = false;
-  bool nesne505KY = false;
+#define YS_OWNED_ITEM_MEMBER(id) bool nesne##id##KY = false;
+  YS_OWNED_ITEMS(YS_OWNED_ITEM_MEMBER)
+#undef YS_OWNED_ITEM_MEMBER
 
   static constexpr std::uint8_t saveId = 6;
   static constexpr const char* fileName = "/3T50ANDZ.zeq";
   static const RecordShape<AyarNesneleriKYon>& shape();
 };
+
+/// The six save files' names, in save-id order.
+inline constexpr const char* kSaveFileNames[] = {KaynakKYon::fileName,
+                                                 KategoriBSayisiKYon::fileName,
+                                                 ArayuzAyarlariKYon::fileName,
+                                                 KategoriStatuKYon::fileName,
+                                                 SesKYon::fileName,
+                                                 AyarNesneleriKYon::fileName};
 
 }  // namespace ys::game

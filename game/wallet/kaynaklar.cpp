@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/contest/prize_rules.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/wallet/gold_arithmetic.h"
 #include "platform/engine/engine.h"
@@ -44,8 +45,7 @@ void SCKaynaklar::NesneSatinAl(std::uint16_t gerekliKaynak) {
 void SCKaynaklar::YetersizKaynak(std::uint16_t neKadarGerekli) {
   popUPlarGO->setActive(true);
   yetersizKaynakGO->setActive(true);
-  yetersizKaynakGO->child(1)->child(0)->text()->text =
-      formatGrouped(neKadarGerekli, engine().groupSeparator());
+  yetersizAltin.miktar->text = formatGrouped(neKadarGerekli, engine().groupSeparator());
 }
 
 void SCKaynaklar::RastgeleAltinKazan() {
@@ -55,7 +55,7 @@ void SCKaynaklar::RastgeleAltinKazan() {
 
 void SCKaynaklar::IkiKatAltinKazan() {
   // The doubling stays in the prize; the gold only grows when the player collects it.
-  yarismaIslemleri->ToplamKazanilanOdulGet(doubleGoldSaturating(yarismaIslemleri->ToplamKazanilanOdulGet()));
+  yarismaIslemleri->ToplamKazanilanOdulGet(doubledPrize(yarismaIslemleri->ToplamKazanilanOdulGet()));
   const std::string text = formatDecimal(yarismaIslemleri->ToplamKazanilanOdulGet());
   dogruTopKazAltinTXT->text = text;
   yanlisTopKazAltinTXT->text = text;
@@ -73,7 +73,7 @@ void registerSCKaynaklar(ComponentRegistry& registry) {
       .field("yanlisTopKazAltinTXT", &SCKaynaklar::yanlisTopKazAltinTXT)
       .field("popUPlarGO", &SCKaynaklar::popUPlarGO)
       .field("yetersizKaynakGO", &SCKaynaklar::yetersizKaynakGO)
-      .needs("yetersizKaynakGO", {"#1/#0"}, {Widget::Text});
+      .parts("yetersizKaynakGO", kYetersizAltinParts, &SCKaynaklar::yetersizAltin);
 }
 
 }  // namespace ys::game

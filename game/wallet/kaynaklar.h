@@ -5,10 +5,20 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_parts.h"
 
 namespace ys::game {
 
 class SCYarismaIslemleri;
+
+/// The not-enough-gold pop-up (`yetersizKaynakGO`): the amount it says is needed.
+struct YetersizAltin {
+  Text* miktar = nullptr;
+};
+
+inline const ScenePartTable<YetersizAltin> kYetersizAltinParts{
+    {"yetersizAltin.miktar", "#1/#0", &YetersizAltin::miktar},
+};
 
 /// The wallet: the gold and diamond balances, their texts, and the small gold operations that the
 /// contest, the category screen, the shop and the adverts call. It never saves; its callers do.
@@ -26,6 +36,7 @@ class SCKaynaklar : public Component {
   Text* yanlisTopKazAltinTXT = nullptr;
   GameObject* popUPlarGO = nullptr;
   GameObject* yetersizKaynakGO = nullptr;
+  YetersizAltin yetersizAltin;  // filled as the scene loads, from kYetersizAltinParts
 
  private:
   SCYarismaIslemleri* yarismaIslemleri = nullptr;

@@ -3,12 +3,11 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/adnet/steady_clock.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
 
 namespace ys::adnet {
-
-using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
 
 /// The simulated network's own full-screen advert: a countdown and a close control, made of engine
 /// objects on a root of its own added last, so that it is drawn over the game and swallows every tap

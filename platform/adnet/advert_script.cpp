@@ -26,8 +26,12 @@ std::optional<std::string> compare(const std::string& what, const std::string& f
 
 }  // namespace
 
-std::optional<std::string> checkAdsCommand(const std::string& verb) {
-  return checkChoice(verb, {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"});
+std::optional<std::string> checkAdsCommand(const std::string& verb, bool threads) {
+  if (auto e = checkChoice(verb, {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"}))
+    return e;
+  if (!threads && (verb == "reward-thread" || verb == "close-thread"))
+    return "this build has no threads: 'ads " + verb + "' cannot post a report from another thread";
+  return std::nullopt;
 }
 
 std::optional<std::string> runAdsCommand(ScriptedAdNetwork& network, const std::string& verb) {
@@ -37,10 +41,12 @@ std::optional<std::string> runAdsCommand(ScriptedAdNetwork& network, const std::
     network.reward();
   } else if (verb == "close") {
     network.close();
+#if YEDISORU_HAS_THREADS
   } else if (verb == "reward-thread") {
     network.rewardFromThread();
   } else {
     network.closeFromThread();
+#endif
   }
   return std::nullopt;
 }

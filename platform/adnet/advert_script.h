@@ -13,7 +13,9 @@ namespace ys::adnet {
 // Each check runs before the script does and gives an error, or nothing; each run gives what went
 // wrong, or nothing. Nothing they say carries a unit id: the network keeps none.
 
-std::optional<std::string> checkAdsCommand(const std::string& verb);
+/// `threads`: whether this build can post a report from another thread; without, the -thread words
+/// are refused with a message that says so.
+std::optional<std::string> checkAdsCommand(const std::string& verb, bool threads = YEDISORU_HAS_THREADS);
 std::optional<std::string> runAdsCommand(ScriptedAdNetwork& network, const std::string& verb);
 
 std::optional<std::string> checkAdsExpectation(const std::string& property, const std::string& value);

@@ -1,6 +1,8 @@
 #include "platform/adnet/scripted_network.h"
 
+#if YEDISORU_HAS_THREADS
 #include <thread>
+#endif
 
 namespace ys::adnet {
 
@@ -15,6 +17,7 @@ bool ScriptedAdNetwork::answerNewestRequest(bool filled) {
   return true;
 }
 
+#if YEDISORU_HAS_THREADS
 void ScriptedAdNetwork::rewardFromThread() {
   std::thread([this] { postReward(); }).join();
 }
@@ -22,5 +25,6 @@ void ScriptedAdNetwork::rewardFromThread() {
 void ScriptedAdNetwork::closeFromThread() {
   std::thread([this] { postClosed(); }).join();
 }
+#endif
 
 }  // namespace ys::adnet

@@ -22,13 +22,17 @@ class ScriptedAdNetwork : public SimulatedAdNetwork {
   /// Deliver a report now, on the main thread, whatever the network's state.
   void reward() { rewardNow(); }
   void close() { closeNow(); }
+#if YEDISORU_HAS_THREADS
   /// Post a report from another thread, as a real network may; it reaches the game at the start of
-  /// the next frame. Returns once the other thread has posted it.
+  /// the next frame. Returns once the other thread has posted it. A build without threads has neither.
   void rewardFromThread();
   void closeFromThread();
+#endif
 
  private:
-  void requestMade(bool canFill) override { pending_.push_back(canFill); }
+  void requestMade(bool canFill) override {
+    pending_.push_back(canFill);
+  }
   void advertShown() override {}
 
   std::vector<bool> pending_;  // whether each pending request can fill, oldest first

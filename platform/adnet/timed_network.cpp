@@ -1,6 +1,7 @@
 #include "platform/adnet/timed_network.h"
 
 #include <random>
+#include <stdexcept>
 
 namespace ys::adnet {
 
@@ -17,9 +18,16 @@ TimedNetworkOptions withDefaults(TimedNetworkOptions options) {
 TimedAdNetwork::TimedAdNetwork(Engine& engine, UnitIdAcceptance acceptance, TimedNetworkOptions options)
     : SimulatedAdNetwork(engine, std::move(acceptance)),
       options_(withDefaults(std::move(options))),
-      worker_([this](bool filled) {
-        if (filled) postFill();
-      }) {}
+      fills_(makeFillTimer(options_.fillTiming, engine, options_.clock,
+                           {[this](bool filled) {
+                              if (filled) postFill();
+                            },
+                            [this](bool filled) {
+                              if (filled) fillNow();
+                            }})) {
+  if (fills_ == nullptr)
+    throw std::logic_error("this build has no threads: the advert fills are timed by frames");
+}
 
 TimedAdNetwork::~TimedAdNetwork() {
   if (screen_ != nullptr) screen_->detach();
@@ -27,7 +35,7 @@ TimedAdNetwork::~TimedAdNetwork() {
 
 void TimedAdNetwork::requestMade(bool canFill) {
   // A request the network will not serve is never answered, as with a real network that drops it.
-  if (canFill) worker_.submit(options_.planner());
+  if (canFill) fills_->submit(options_.planner());
 }
 
 void TimedAdNetwork::advertShown() {

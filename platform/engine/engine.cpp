@@ -114,6 +114,7 @@ TapResult Engine::hitTest(Vec2 point) const {
 }
 
 TapResult Engine::tap(Vec2 point) {
+  keys_.pointerUsed();
   TapResult result = hitTest(point);
   if (result.reached()) result.button->button()->click();
   return result;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_object.h"
+#include "key_input.h"
 #include "log.h"
 #include "random.h"
 #include "resources.h"
@@ -77,8 +78,12 @@ class Engine {
 
   // ---- Input -----------------------------------------------------------------------------------
   TapResult hitTest(Vec2 point) const;
-  /// Taps at a reference point: runs the bindings of the button it reaches, if any.
+  /// Taps at a reference point: runs the bindings of the button it reaches, if any. The focus of
+  /// the keys stops showing, as a tap is a pointer's.
   TapResult tap(Vec2 point);
+  /// Keys and gamepad buttons: what every front end hands its key and controller events to.
+  KeyInput& keys() { return keys_; }
+  const KeyInput& keys() const { return keys_; }
 
   // ---- Services ---------------------------------------------------------------------------------
   Resources& resources() { return resources_; }
@@ -117,6 +122,7 @@ class Engine {
   Resources resources_;
   Random random_;
   Log log_;
+  KeyInput keys_{*this};
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> startOrder_;
   std::vector<Continuation> continuations_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -7,20 +8,24 @@ namespace ys {
 
 class Engine;
 
-/// What shows the scene to a player: a window, an offscreen surface, or nothing (headless).
-/// The main loop: pumpEvents, waitForNextFrame, engine.frame(dt), syncAudio, present.
+/// Called once a frame with the real seconds since the last frame; false ends the frames.
+using FrameCallback = std::function<bool(double realDt)>;
+
+/// What shows the scene to a player: a window, an offscreen surface, a browser's canvas, or nothing
+/// (headless). stepFrame (frame_step.h) drives one frame through it.
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
 
-  /// Handles window events; a click or touch becomes engine.tap() at reference coordinates.
-  /// False once the window has been closed.
-  virtual bool pumpEvents(Engine& engine) = 0;
-  /// Blocks until the next frame is due (vsync or a steady 60 Hz); the real seconds since the last.
-  virtual double waitForNextFrame() = 0;
+  /// Calls `frame` once for every frame the screen shows until it returns false: a window from a
+  /// loop of its own that returns when the frames end, a browser from its animation-frame callback.
+  virtual void runFrames(const FrameCallback& frame) = 0;
+  /// Handles window events; a click or touch becomes engine.tap() at reference coordinates, unless
+  /// `acceptTaps` is off (a script is the input). False once the window has been closed.
+  virtual bool pumpEvents(Engine& engine, bool acceptTaps) = 0;
   /// Starts and stops music clips and applies the global audio pause to match the engine.
   virtual void syncAudio(const Engine& engine) = 0;
-  /// Draws the scene; a front end may skip drawing when nothing visible changed, unless forced.
+  /// Draws the scene, unless it would look as it does already on the screen; always when forced.
   virtual void present(const Engine& engine, bool force = false) = 0;
   /// Writes what the screen shows now as a PNG; an error message, or nothing on success.
   virtual std::optional<std::string> screenshot(const Engine& engine, const std::string& path) = 0;

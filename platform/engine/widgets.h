@@ -77,6 +77,8 @@ struct Binding {
 struct Button {
   bool interactable = true;
   std::vector<Binding> onClick;
+  std::vector<std::string> keys;  // key names that press it (KeyInput)
+  bool primary = false;           // where the focus lands when its screen comes up
 
   /// Runs every binding in order (the caller checks interactable).
   void click() const;

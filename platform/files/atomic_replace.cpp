@@ -117,7 +117,18 @@ Status replaceAtomically(const std::string& path, std::span<const std::uint8_t> 
   return {};
 }
 
-std::size_t removeStaleTemporaries(const std::string& path) {
+const WriterCheck& platformWriterCheck() {
+#ifdef __EMSCRIPTEN__
+  static const WriterCheck check = [](long) { return false; };
+#else
+  static const WriterCheck check = [](long processId) {
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+  };
+#endif
+  return check;
+}
+
+std::size_t removeStaleTemporaries(const std::string& path, const WriterCheck& writerMayRun) {
   const auto slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string prefix = "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
@@ -130,14 +141,14 @@ std::size_t removeStaleTemporaries(const std::string& path) {
     const std::string rest = name.substr(prefix.size());
     const auto dash = rest.find('-');
     if (dash == 0 || dash == std::string::npos) continue;
-    pid_t pid = 0;
+    long pid = 0;
     bool digits = true;
     for (std::size_t i = 0; i < dash && digits; ++i) {
       digits = rest[i] >= '0' && rest[i] <= '9';
-      pid = static_cast<pid_t>(pid * 10 + (rest[i] - '0'));
+      pid = pid * 10 + (rest[i] - '0');
     }
     if (!digits || dash > 9) continue;
-    if (::kill(pid, 0) == 0 || errno == EPERM) continue;  // that writer still runs
+    if (writerMayRun(pid)) continue;
     if (std::filesystem::remove(entry.path(), ec)) ++removed;
   }
   return removed;

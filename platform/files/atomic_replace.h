@@ -33,9 +33,18 @@ const SystemCalls& systemCalls();
 Status replaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          const SystemCalls& calls = systemCalls());
 
+// Whether the process with the id that a temporary file's name carries may still be writing it.
+using WriterCheck = std::function<bool(long processId)>;
+
+// This platform's answer. Where processes have ids of their own, whether that process runs. Under
+// emscripten there is one process, whose id is always 42 and always "runs", and no thread: no write
+// can be under way while the sweep looks, so no writer is alive and every temporary found is stale.
+const WriterCheck& platformWriterCheck();
+
 // Removes the temporary files that a replace of `path` interrupted by a crash left beside it (the
-// target itself is whole either way). Those of a process that is still running are left alone, since
-// it may be writing them now. Returns how many were removed.
-std::size_t removeStaleTemporaries(const std::string& path);
+// target itself is whole either way). Those whose writer may still run are left alone, since it may
+// be writing them now. Returns how many were removed.
+std::size_t removeStaleTemporaries(const std::string& path,
+                                   const WriterCheck& writerMayRun = platformWriterCheck());
 
 }  // namespace ys::files

@@ -1,11 +1,8 @@
 #include "number_locale.h"
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/locid.h>
-#include <unicode/uloc.h>
-
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/locale/locale_name.h"
 
 namespace ys {
 
@@ -21,14 +18,11 @@ bool namesNoLanguage(const std::string& name) {
   return base.empty() || base == "C" || base == "POSIX";
 }
 
-bool isKnownLanguage(const char* language) {
-  if (language == nullptr || *language == '\0') return false;
-  for (const char* const* code = uloc_getISOLanguages(); *code != nullptr; ++code)
-    if (std::strcmp(*code, language) == 0) return true;
-  return false;
-}
-
 }  // namespace
+
+std::string numberLocaleBaseName(const std::string& name) {
+  return namesNoLanguage(name) ? kDefaultNumberLocale : withoutCodesetAndModifier(name);
+}
 
 std::string numberLocaleFromEnvironment(const EnvironmentLookup& lookup) {
   // The POSIX order of precedence for the numeric category.
@@ -42,20 +36,6 @@ std::string numberLocaleFromEnvironment(const EnvironmentLookup& lookup) {
 
 std::string numberLocaleFromEnvironment() {
   return numberLocaleFromEnvironment([](const char* name) { return std::getenv(name); });
-}
-
-std::optional<std::string> groupSeparatorOf(const std::string& localeName) {
-  const std::string name =
-      namesNoLanguage(localeName) ? kDefaultNumberLocale : withoutCodesetAndModifier(localeName);
-  const icu::Locale locale(name.c_str());
-  if (locale.isBogus() || !isKnownLanguage(locale.getLanguage())) return std::nullopt;
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::DecimalFormatSymbols symbols(locale, status);
-  if (U_FAILURE(status)) return std::nullopt;
-  // Only the symbol: ICU's own "#,#" would group single digits, the game groups in threes.
-  std::string separator;
-  symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(separator);
-  return separator;
 }
 
 }  // namespace ys

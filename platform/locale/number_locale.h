@@ -19,8 +19,9 @@ std::string numberLocaleFromEnvironment(const EnvironmentLookup& lookup);
 /// The same, reading the process's own environment.
 std::string numberLocaleFromEnvironment();
 
-/// The group separator (UTF-8) that ICU gives for a locale name such as "tr_TR", "en_US.UTF-8" or
-/// "de-CH"; "C" and "POSIX" mean the default locale. Nothing when the name has no known language.
+/// The group separator (UTF-8) that the platform (ICU, or a browser's Intl.NumberFormat) gives for a locale
+/// name such as "tr_TR", "en_US.UTF-8" or "de-CH"; "C" and "POSIX" mean the default locale. Nothing when the
+/// name has no known language.
 std::optional<std::string> groupSeparatorOf(const std::string& localeName);
 
 }  // namespace ys

@@ -82,7 +82,10 @@ std::string unmetAlong(const GameObject& object, const std::vector<std::string>&
 }  // namespace
 
 std::string ChildNeed::unmetIn(const GameObject& object) const {
-  if (!underEveryChild) return unmetAlong(object, steps, widgets);
+  if (!underEveryChild) {
+    const std::string what = unmetAlong(object, steps, widgets);
+    return what.empty() || part.empty() ? what : what + " (part " + part + ")";
+  }
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     std::vector<std::string> fromChild{std::string(1, '#').append(std::to_string(i))};
     fromChild.insert(fromChild.end(), steps.begin(), steps.end());
@@ -92,16 +95,20 @@ std::string ChildNeed::unmetIn(const GameObject& object) const {
   return "";
 }
 
-void ComponentInfo::addNeeds(const std::string& fieldName, const std::vector<std::string>& paths,
-                             const std::vector<Widget>& widgets, bool underEveryChild) {
-  FieldInfo* f = nullptr;
+FieldInfo* ComponentInfo::fieldToExtend(const std::string& fieldName) {
   for (auto& candidate : fields)
-    if (candidate.name == fieldName) f = &candidate;
-  if (f == nullptr) throw std::logic_error(name + ": a need on '" + fieldName + "', which is no field yet");
+    if (candidate.name == fieldName) return &candidate;
+  throw std::logic_error(name + ": a need on '" + fieldName + "', which is no field yet");
+}
+
+void ComponentInfo::addNeeds(const std::string& fieldName, const std::vector<std::string>& paths,
+                             const std::vector<Widget>& widgets, bool underEveryChild,
+                             const std::string& part) {
+  FieldInfo* f = fieldToExtend(fieldName);
   if (f->kind == FieldKind::Sprite || f->kind == FieldKind::Color || f->kind == FieldKind::String)
     throw std::logic_error(name + "." + fieldName + ": a need on a field that holds no object");
   for (const std::string& p : paths) {
-    ChildNeed need{{}, widgets, underEveryChild};
+    ChildNeed need{{}, widgets, underEveryChild, part};
     std::size_t from = 0;
     while (!p.empty()) {
       const std::size_t slash = p.find('/', from);
@@ -117,6 +124,23 @@ void ComponentInfo::addNeeds(const std::string& fieldName, const std::vector<std
   }
 }
 
+void ComponentInfo::refuseTakenName(const std::string& n) const {
+  // The scene names fields and handlers alike by name, so the first of two would shadow the second.
+  if (field(n) != nullptr) throw std::logic_error(name + ": field '" + n + "' is registered twice");
+  if (handler(n) != nullptr) throw std::logic_error(name + ": handler '" + n + "' is registered twice");
+}
+
+GameObject* objectAt(GameObject& root, const std::string& path) {
+  GameObject* o = &root;
+  std::size_t from = 0;
+  while (o != nullptr && from < path.size()) {
+    const std::size_t slash = path.find('/', from);
+    o = step(*o, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+    from = slash == std::string::npos ? path.size() : slash + 1;
+  }
+  return o;
+}
+
 const FieldInfo* ComponentInfo::field(const std::string& n) const {
   for (const auto& f : fields)
     if (f.name == n) return &f;
@@ -130,6 +154,8 @@ const HandlerInfo* ComponentInfo::handler(const std::string& n) const {
 }
 
 ComponentInfo& ComponentRegistry::add(std::string name, std::function<std::unique_ptr<Component>()> create) {
+  // A second registration would silently merge two tables, or replace the first's constructor.
+  if (infos_.count(name) != 0) throw std::logic_error("component '" + name + "' is registered twice");
   ComponentInfo& info = infos_[name];
   info.name = std::move(name);
   info.create = std::move(create);

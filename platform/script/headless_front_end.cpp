@@ -4,7 +4,12 @@
 
 namespace ys {
 
-bool HeadlessFrontEnd::pumpEvents(Engine&) {
+void HeadlessFrontEnd::runFrames(const FrameCallback& frame) {
+  while (frame(waitForNextFrame())) {
+  }
+}
+
+bool HeadlessFrontEnd::pumpEvents(Engine&, bool) {
   return true;
 }
 

@@ -10,16 +10,18 @@ namespace ys {
 /// in the engine, so a script taps exactly as a player would on screen.
 class HeadlessFrontEnd : public FrontEnd {
  public:
+  /// Frames at a steady 60 Hz in real time, for a game left running without a script.
+  void runFrames(const FrameCallback& frame) override;
   /// Always true: there is no window to close.
-  bool pumpEvents(Engine& engine) override;
-  /// Keeps a steady 60 Hz in real time for a game left running without a script.
-  double waitForNextFrame() override;
+  bool pumpEvents(Engine& engine, bool acceptTaps) override;
   void syncAudio(const Engine& engine) override;
   void present(const Engine& engine, bool force) override;
   /// Always an error: there is no screen to capture.
   std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
 
  private:
+  double waitForNextFrame();
+
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/resources.h"
 
 namespace ys::sdl {
 
 namespace {
-// A button that cannot be pressed shows greyed and see-through, and so does what is on it.
-constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
-
-Color times(const Color& a, const Color& b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+using render::shownColor;
 
 Uint8 toByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -52,9 +47,10 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
       texts_(renderer, fonts_),
       solids_(renderer) {}
 
-void ScenePainter::paint(const Engine& engine, const Letterbox& box, bool exact) {
+void ScenePainter::paint(const render::DrawList& list, const Resources& resources, const Letterbox& box,
+                         bool exact) {
   exact_ = exact;
-  for (const auto& root : engine.roots()) requestSprites(engine, *root, box);
+  requestSprites(list, resources, box);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Clearing is left for the first draw, which may cover the whole frame by itself: a screen's
   // background usually does, and writing a frame of pixels twice is a good part of drawing it.
@@ -70,7 +66,15 @@ void ScenePainter::paint(const Engine& engine, const Letterbox& box, bool exact)
   // Nothing of the layout spills into the bars.
   const SDL_Rect area = toSdl(area_);
   SDL_RenderSetClipRect(renderer_, &area);
-  for (const auto& root : engine.roots()) paintObject(engine, *root, box, Color{});
+  for (const render::DrawItem& item : list.items) {
+    const PixelRect at = box.toPixels(item.rect);
+    if (const auto* img = std::get_if<render::ImageItem>(&item.content))
+      paintImage(*img, resources, at, item.dimmed);
+    else if (const auto* txt = std::get_if<render::TextItem>(&item.content))
+      paintText(*txt, at, box.scale(), item.dimmed);
+    else if (const auto* ring = std::get_if<render::FocusRingItem>(&item.content))
+      paintFocusRing(*ring, at, box.scale());
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!cleared_) clear();  // nothing was drawn
   sprites_.endFrame();
@@ -95,34 +99,24 @@ void ScenePainter::beforeDrawing(const SDL_Rect& drawn, bool opaque) {
   }
 }
 
-void ScenePainter::requestSprites(const Engine& engine, const GameObject& o, const Letterbox& box) {
-  if (!o.activeSelf()) return;
-  if (const Image* img = o.image(); img != nullptr && !img->sprite.empty() && img->fillAmount() > 0) {
-    if (const auto& file = spriteFile(engine, img->sprite.path)) {
-      const PixelRect at = box.toPixels(o.rect());
+void ScenePainter::requestSprites(const render::DrawList& list, const Resources& resources,
+                                  const Letterbox& box) {
+  for (const render::DrawItem& item : list.items) {
+    const auto* img = std::get_if<render::ImageItem>(&item.content);
+    if (img == nullptr || img->sprite.empty()) continue;
+    if (const auto& file = spriteFile(resources, img->sprite)) {
+      const PixelRect at = box.toPixels(item.rect);
       sprites_.request(*file, at.w, at.h, img->preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch,
                        visiblePart(at, box.area()));
     }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) requestSprites(engine, *o.child(i), box);
 }
 
-void ScenePainter::paintObject(const Engine& engine, const GameObject& o, const Letterbox& box,
-                               const Color& inherited) {
-  if (!o.activeSelf()) return;  // and so nothing under it is drawn either
-  const Color tint =
-      o.button() != nullptr && !o.button()->interactable ? times(inherited, kDisabledTint) : inherited;
-  const PixelRect at = box.toPixels(o.rect());
-  if (const Image* img = o.image()) paintImage(engine, *img, at, tint);
-  if (const Text* txt = o.text()) paintText(o, *txt, at, box.scale(), tint);
-  for (std::size_t i = 0; i < o.childCount(); ++i) paintObject(engine, *o.child(i), box, tint);
-}
-
-void ScenePainter::paintImage(const Engine& engine, const Image& img, const PixelRect& at,
-                              const Color& tint) {
-  const float fill = img.fillAmount();
+void ScenePainter::paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at,
+                              bool dimmed) {
+  const float fill = img.fillAmount;
   if (at.w <= 0 || at.h <= 0 || fill <= 0) return;
-  const Color color = times(img.color, tint);
+  const Color color = shownColor(img.color, dimmed);
   if (img.sprite.empty()) {
     const SDL_Rect r{at.x, at.y, scaled(at.w, fill), at.h};
     const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
@@ -136,7 +130,7 @@ void ScenePainter::paintImage(const Engine& engine, const Image& img, const Pixe
     }
     return;
   }
-  const std::optional<std::string>& file = spriteFile(engine, img.sprite.path);
+  const std::optional<std::string>& file = spriteFile(resources, img.sprite);
   if (!file) return;
   const SpriteTexture sprite =
       sprites_.texture(*file, at.w, at.h, img.preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch,
@@ -179,24 +173,39 @@ void ScenePainter::paintImage(const Engine& engine, const Image& img, const Pixe
   SDL_RenderCopy(renderer_, texture, &src, &dst);
 }
 
-void ScenePainter::paintText(const GameObject& o, const Text& txt, const PixelRect& at, float scale,
-                             const Color& tint) {
-  if (txt.text.empty()) return;
-  const Outline* outline = o.outline();
-  const bool outlined = outline != nullptr && outline->enabled && outline->width > 0;
+void ScenePainter::paintFocusRing(const render::FocusRingItem& ring, const PixelRect& at, float scale) {
+  // Three nested frames of filled bands: the edge, the colour, the edge again, so the ring reads
+  // whatever lies under it. However small the window, each band keeps at least a pixel.
+  const int band = std::max(3, static_cast<int>(std::lround(ring.width * scale)));
+  const int edge = std::max(1, band / 4);
+  beforeDrawing(SDL_Rect{at.x, at.y, 0, 0}, false);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const auto frame = [&](int inset, int width, const Color& c) {
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    const int x = at.x + inset, y = at.y + inset, w = at.w - 2 * inset, h = at.h - 2 * inset;
+    const SDL_Rect sides[] = {
+        {x, y, w, width}, {x, y + h - width, w, width}, {x, y, width, h}, {x + w - width, y, width, h}};
+    SDL_RenderFillRects(renderer_, sides, 4);
+  };
+  frame(0, band, ring.edge);
+  frame(edge, band - 2 * edge, ring.color);
+}
+
+void ScenePainter::paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed) {
   TextStyle style;
   style.pixelSize = static_cast<int>(std::lround(txt.size * scale));
   style.bold = txt.bold;
   // However small the window, an outline that is on stays visible.
-  style.outline = outlined ? std::max(1, static_cast<int>(std::lround(outline->width * scale))) : 0;
+  style.outline = txt.outline ? std::max(1, static_cast<int>(std::lround(txt.outline->width * scale))) : 0;
   style.boxWidth = at.w;
   style.wrap = txt.wrap;
   style.align = txt.align;
-  style.color = txt.color;
-  if (outlined) style.outlineColor = outline->color;
-  style.tint = tint;
+  if (txt.outline) style.outlineColor = shownColor(txt.outline->color, dimmed);
   if (style.pixelSize <= 0) return;
-  const RenderedText* rendered = texts_.render(txt.text, style);
+  std::vector<render::ColourRun> runs = txt.runs;
+  if (dimmed)
+    for (render::ColourRun& run : runs) run.color = shownColor(run.color, true);
+  const RenderedText* rendered = texts_.render(runs, style);
   if (rendered == nullptr) return;
 
   int top = at.y;
@@ -216,9 +225,10 @@ void ScenePainter::paintText(const GameObject& o, const Text& txt, const PixelRe
   }
 }
 
-const std::optional<std::string>& ScenePainter::spriteFile(const Engine& engine, const std::string& path) {
+const std::optional<std::string>& ScenePainter::spriteFile(const Resources& resources,
+                                                           const std::string& path) {
   auto it = spriteFiles_.find(path);
-  if (it == spriteFiles_.end()) it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
+  if (it == spriteFiles_.end()) it = spriteFiles_.emplace(path, resources.spriteFile(path)).first;
   return it->second;
 }
 

@@ -7,32 +7,34 @@
 #include <unordered_map>
 
 #include "font_cache.h"
-#include "letterbox.h"
 #include "platform/engine/color.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
 #include "solid_tiles.h"
 #include "sprite_cache.h"
 #include "text_cache.h"
 
 namespace ys {
-class Engine;
-class GameObject;
-class Image;
-struct Text;
+class Resources;
 }  // namespace ys
 
 namespace ys::sdl {
 
-/// Draws the engine's scene with an SDL renderer: images (sprite or plain colour, tint, horizontal
-/// fill), then texts with their colour runs and outline, object by object in the engine's drawing
-/// order. A button that cannot be pressed is drawn dimmed, with everything under it.
+using render::Letterbox;
+using render::PixelRect;
+
+/// Rasterises a draw list with an SDL renderer: images (sprite or plain colour, tint, horizontal
+/// fill) and texts (colour runs, outline), item by item, dimmed items through the dimming tint.
 class ScenePainter {
  public:
   ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir);
 
-  /// Clears the current render target and draws the scene into it, the layout placed by `box`.
-  /// `exact`: every sprite sharp, however long rasterising takes (a screenshot); else a large sprite
-  /// still being rasterised shows coarse for a few frames.
-  void paint(const Engine& engine, const Letterbox& box, bool exact = false);
+  /// Clears the current render target and draws the list into it, the layout placed by `box`; the
+  /// sprites' files are found through `resources`. `exact`: every sprite sharp, however long
+  /// rasterising takes (a screenshot); else a large sprite still being rasterised shows coarse for a
+  /// few frames.
+  void paint(const render::DrawList& list, const Resources& resources, const Letterbox& box,
+             bool exact = false);
   /// Whether a sprite drawn coarse has its sharp texture ready now.
   bool sharperSpriteReady() const { return sprites_.sharperReady(); }
 
@@ -40,13 +42,13 @@ class ScenePainter {
   void clear();
   /// Clears the frame before the first draw, unless that draw covers all of it opaquely.
   void beforeDrawing(const SDL_Rect& drawn, bool opaque);
-  /// Sets off the rasterising of every sprite the scene shows, so that they are made side by side.
-  void requestSprites(const Engine& engine, const GameObject& o, const Letterbox& box);
-  void paintObject(const Engine& engine, const GameObject& o, const Letterbox& box, const Color& tint);
-  void paintImage(const Engine& engine, const Image& img, const PixelRect& at, const Color& tint);
-  void paintText(const GameObject& o, const Text& txt, const PixelRect& at, float scale, const Color& tint);
+  /// Sets off the rasterising of every sprite the list shows, so that they are made side by side.
+  void requestSprites(const render::DrawList& list, const Resources& resources, const Letterbox& box);
+  void paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at, bool dimmed);
+  void paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed);
+  void paintFocusRing(const render::FocusRingItem& ring, const PixelRect& at, float scale);
   /// The file of a sprite's resource path, looked up once: assets do not change while the game runs.
-  const std::optional<std::string>& spriteFile(const Engine& engine, const std::string& path);
+  const std::optional<std::string>& spriteFile(const Resources& resources, const std::string& path);
 
   SDL_Renderer* renderer_;
   FontCache fonts_;

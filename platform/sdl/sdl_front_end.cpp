@@ -7,19 +7,24 @@
 
 #include "audio_player.h"
 #include "frame_clock.h"
-#include "frame_hash.h"
-#include "letterbox.h"
+#include "game_controllers.h"
 #include "platform/engine/engine.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/frame_digest.h"
+#include "platform/render/letterbox.h"
 #include "png_file.h"
 #include "scene_painter.h"
 #include "sdl_handles.h"
 #include "sdl_libraries.h"
+#include "window_icon.h"
 
 namespace ys {
 
 namespace {
 
 using namespace ys::sdl;
+using render::kReferenceHeight;
+using render::kReferenceWidth;
 
 constexpr int kReferenceW = static_cast<int>(kReferenceWidth);
 constexpr int kReferenceH = static_cast<int>(kReferenceHeight);
@@ -46,13 +51,15 @@ class SdlFrontEnd final : public FrontEnd {
   SdlFrontEnd(const SdlOptions& options, std::string* error);
   bool ready() const { return painter_ != nullptr; }
 
-  bool pumpEvents(Engine& engine) override;
-  double waitForNextFrame() override;
+  void runFrames(const FrameCallback& frame) override;
+  bool pumpEvents(Engine& engine, bool acceptTaps) override;
   void syncAudio(const Engine& engine) override;
   void present(const Engine& engine, bool force) override;
   std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
 
  private:
+  /// Blocks until the next frame is due (vsync or a steady 60 Hz); the real seconds since the last.
+  double waitForNextFrame();
   std::optional<Vec2> windowToReference(float x, float y) const;
   std::optional<Vec2> touchToReference(float nx, float ny) const;
   void press(Engine& engine, std::optional<Vec2> at);
@@ -68,9 +75,11 @@ class SdlFrontEnd final : public FrontEnd {
   TexturePtr screenshotTarget_;  // in a window: made on the first screenshot
   std::unique_ptr<ScenePainter> painter_;
   std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<GameControllers> controllers_;
   FrameClock clock_;
+  render::DrawList list_;  // of the last frame presented, kept for its memory
 
-  std::optional<std::uint64_t> drawnState_;  // digest of what the screen shows now
+  std::optional<std::uint64_t> drawnState_;  // digest of what the screen shows now, at its pixels
   bool exposed_ = true;                      // the window needs drawing whatever the scene says
   bool presentedWithVsync_ = false;
   bool closed_ = false;
@@ -114,6 +123,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     fail(std::string("cannot open a window: ") + SDL_GetError());
     return;
   }
+  if (!offscreen_) setWindowIcon(window_.get(), options.iconFile);
 
   const Uint32 rendererFlags =
       offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
@@ -138,6 +148,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     }
   }
   audio_ = std::make_unique<AudioPlayer>();
+  if (!offscreen_) controllers_ = std::make_unique<GameControllers>();
   painter_ = std::make_unique<ScenePainter>(renderer_.get(), options.assetsDir);
 }
 
@@ -172,9 +183,12 @@ void SdlFrontEnd::release(Engine& engine, std::optional<Vec2> at) {
   engine.tap(*at);
 }
 
-bool SdlFrontEnd::pumpEvents(Engine& engine) {
+bool SdlFrontEnd::pumpEvents(Engine& engine, bool acceptTaps) {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
+    if (!acceptTaps && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                        e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP))
+      continue;
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
@@ -198,11 +212,22 @@ bool SdlFrontEnd::pumpEvents(Engine& engine) {
         e.type == SDL_FINGERDOWN ? press(engine, at) : release(engine, at);
         break;
       }
+      case SDL_KEYDOWN:
+        // A held key repeats only where that means something: walking the focus.
+        if (e.key.repeat == 0 || isWalkKey(SDL_GetKeyName(e.key.keysym.sym)))
+          engine.keys().pressKey(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0);
+        break;
       default:
+        if (controllers_) controllers_->handle(e, engine);
         break;
     }
   }
   return !closed_;
+}
+
+void SdlFrontEnd::runFrames(const FrameCallback& frame) {
+  while (frame(waitForNextFrame())) {
+  }
 }
 
 double SdlFrontEnd::waitForNextFrame() {
@@ -216,18 +241,22 @@ void SdlFrontEnd::syncAudio(const Engine& engine) {
 }
 
 void SdlFrontEnd::present(const Engine& engine, bool force) {
-  const std::uint64_t state = hashDrawableState(engine);
-  // A screen that looks as it did is left as it is: a quiz spends most of its time waiting.
+  render::buildDrawList(engine, list_);
+  const render::DrawList& list = list_;
+  int pw = kReferenceW, ph = kReferenceH;
+  if (!offscreen_) SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  const Letterbox box(pw, ph);
+  const std::uint64_t state = render::digestAtDevicePixels(list, box);
+  // A screen that would look as it does is left as it is: a quiz spends most of its time waiting,
+  // and its countdown line moves a whole pixel only a few times a second.
   if (!force && !exposed_ && drawnState_ == state && !painter_->sharperSpriteReady()) return;
   if (offscreen_) {
     // Nobody watches an offscreen frame come in: it is there for pictures, so it is always finished.
-    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
+    painter_->paint(list, engine.resources(), box, true);
     // Nothing presents an offscreen frame, so nothing else would make SDL carry out what was queued.
     SDL_RenderFlush(renderer_.get());
   } else {
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
-    painter_->paint(engine, Letterbox(pw, ph));
+    painter_->paint(list, engine.resources(), box);
     SDL_RenderPresent(renderer_.get());
     presentedWithVsync_ = vsync_;
   }
@@ -243,7 +272,8 @@ std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const s
     if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
     if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
       return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
-    painter_->paint(engine, Letterbox(kReferenceW, kReferenceH), true);
+    render::buildDrawList(engine, list_);
+    painter_->paint(list_, engine.resources(), Letterbox(kReferenceW, kReferenceH), true);
   }
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
   std::string readError;

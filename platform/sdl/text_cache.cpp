@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/rich_text.h"
 #include "text_layout.h"
 
 namespace ys::sdl {
@@ -13,15 +12,23 @@ namespace ys::sdl {
 namespace {
 constexpr std::size_t kKeptTexts = 256;
 
-std::string cacheKey(const std::string& text, const TextStyle& s) {
-  std::string key = text;
+void appendColor(std::string& key, const Color& c) {
+  const float channels[] = {c.r, c.g, c.b, c.a};
+  key.append(reinterpret_cast<const char*>(channels), sizeof channels);
+}
+
+std::string cacheKey(const std::vector<render::ColourRun>& runs, const TextStyle& s) {
+  std::string key;
+  for (const render::ColourRun& run : runs) {
+    const std::size_t length = run.text.size();
+    key.append(reinterpret_cast<const char*>(&length), sizeof length);
+    key += run.text;
+    appendColor(key, run.color);
+  }
   key += '\0';
   const int fields[] = {s.pixelSize, s.bold, s.outline, s.boxWidth, s.wrap, static_cast<int>(s.align)};
   key.append(reinterpret_cast<const char*>(fields), sizeof fields);
-  for (const Color& c : {s.color, s.outlineColor, s.tint}) {
-    const float channels[] = {c.r, c.g, c.b, c.a};
-    key.append(reinterpret_cast<const char*>(channels), sizeof channels);
-  }
+  appendColor(key, s.outlineColor);
   return key;
 }
 
@@ -29,8 +36,8 @@ Uint8 toByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color tinted(const Color& c, const Color& tint) {
-  return {toByte(c.r * tint.r), toByte(c.g * tint.g), toByte(c.b * tint.b), toByte(c.a * tint.a)};
+SDL_Color toSdl(const Color& c) {
+  return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
 TexturePtr renderRun(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Color color,
@@ -57,7 +64,8 @@ int alignedLeft(HAlign align, int boxWidth, int lineWidth) {
 }
 }  // namespace
 
-std::optional<RenderedText> TextCache::build(const std::string& text, const TextStyle& style) {
+std::optional<RenderedText> TextCache::build(const std::vector<render::ColourRun>& runs,
+                                             const TextStyle& style) {
   TTF_Font* font = fonts_.font(style.pixelSize, style.bold);
   TTF_Font* outlineFont =
       style.outline > 0 ? fonts_.font(style.pixelSize, style.bold, style.outline) : nullptr;
@@ -67,7 +75,9 @@ std::optional<RenderedText> TextCache::build(const std::string& text, const Text
     int w = 0, h = 0;
     return TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) == 0 ? w : 0;
   };
-  const std::vector<TextLine> lines = layoutText(parseRichText(text), style.boxWidth, style.wrap, measure);
+  std::vector<TextRun> coloured;
+  for (const render::ColourRun& run : runs) coloured.push_back({run.text, run.color});
+  const std::vector<TextLine> lines = layoutText(coloured, style.boxWidth, style.wrap, measure);
 
   RenderedText out;
   const int lineSkip = TTF_FontLineSkip(font);
@@ -79,13 +89,12 @@ std::optional<RenderedText> TextCache::build(const std::string& text, const Text
       const int advance = measure(run.text);
       TextPiece piece;
       piece.glyphsAt = {x, y, 0, 0};
-      piece.glyphs = renderRun(renderer_, font, run.text, tinted(run.color.value_or(style.color), style.tint),
-                               piece.glyphsAt);
+      piece.glyphs = renderRun(renderer_, font, run.text, toSdl(run.color.value_or(Color{})), piece.glyphsAt);
       if (piece.glyphs && outlineFont != nullptr) {
         // The outlined glyphs are larger by the outline on every side.
         piece.outlineAt = {x - style.outline, y - style.outline, 0, 0};
-        piece.outline = renderRun(renderer_, outlineFont, run.text, tinted(style.outlineColor, style.tint),
-                                  piece.outlineAt);
+        piece.outline =
+            renderRun(renderer_, outlineFont, run.text, toSdl(style.outlineColor), piece.outlineAt);
       }
       x += advance;
       if (!piece.glyphs) continue;
@@ -95,11 +104,11 @@ std::optional<RenderedText> TextCache::build(const std::string& text, const Text
   return out;
 }
 
-const RenderedText* TextCache::render(const std::string& text, const TextStyle& style) {
-  std::string key = cacheKey(text, style);
+const RenderedText* TextCache::render(const std::vector<render::ColourRun>& runs, const TextStyle& style) {
+  std::string key = cacheKey(runs, style);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    std::optional<RenderedText> built = build(text, style);
+    std::optional<RenderedText> built = build(runs, style);
     if (!built) return nullptr;
     it = entries_.emplace(std::move(key), Entry{std::move(*built), 0}).first;
   }

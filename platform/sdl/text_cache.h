@@ -11,11 +11,12 @@
 #include "font_cache.h"
 #include "platform/engine/color.h"
 #include "platform/engine/widgets.h"
+#include "platform/render/draw_list.h"
 #include "sdl_handles.h"
 
 namespace ys::sdl {
 
-/// Everything besides the text itself that decides how a text looks in pixels.
+/// Everything besides the runs themselves that decides how a text looks in pixels.
 struct TextStyle {
   int pixelSize = 0;
   bool bold = false;
@@ -23,9 +24,7 @@ struct TextStyle {
   int boxWidth = 0;  // the width to wrap at and align within
   bool wrap = true;
   HAlign align = HAlign::Center;
-  Color color;         // of the runs without a colour tag
   Color outlineColor;  // when there is an outline
-  Color tint;          // over every colour, tags included (a dimmed button)
 };
 
 /// One run of one line, its glyphs (and their outline) rendered in their colours: glyphs tinted when
@@ -42,13 +41,13 @@ struct RenderedText {
   int height = 0;  // of the whole block of lines, for vertical alignment
 };
 
-/// Rendered texts by content and style, so that a screen that does not change is cheap to draw.
+/// Rendered texts by runs and style, so that a screen that does not change is cheap to draw.
 class TextCache {
  public:
   TextCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   /// The text laid out and rendered; nullptr when the font cannot be had. Valid until endFrame().
-  const RenderedText* render(const std::string& text, const TextStyle& style);
+  const RenderedText* render(const std::vector<render::ColourRun>& runs, const TextStyle& style);
   /// Lets go of texts that the frame just drawn did not use, once there are many (a running clock
   /// makes a new text every second).
   void endFrame();
@@ -59,7 +58,7 @@ class TextCache {
     std::uint64_t lastUsed = 0;
   };
 
-  std::optional<RenderedText> build(const std::string& text, const TextStyle& style);
+  std::optional<RenderedText> build(const std::vector<render::ColourRun>& runs, const TextStyle& style);
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;

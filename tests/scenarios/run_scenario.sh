@@ -6,6 +6,10 @@
 #   # args: --seed 7 --locale en_US   more options for this launch (a later option wins)
 #   # fixture: NAME                   copy DIR/fixtures/NAME/ into the data folder before this launch
 #   # exit: 1                         the exit code this launch must end with (default 0)
+#   # needs: threads                  skip the whole scenario (exit 77) in a build without threads
+# From the environment: YEDISORU_LAUNCHER, words put before YEDISORU (a cross build's emulator, such
+# as "node --no-experimental-fetch" for the emscripten build), and YEDISORU_THREADS=no for a build
+# without threads.
 set -euo pipefail
 game=$1 first=$2
 dir=$(cd "$(dirname "$first")" && pwd)
@@ -31,6 +35,8 @@ while [ -f "$dir/$base.$n.scn" ]; do
   n=$((n + 1))
 done
 
+read -r -a launcher <<<"${YEDISORU_LAUNCHER:-}"
+
 for scn in "${launches[@]}"; do
   args=()
   expected=0
@@ -46,11 +52,16 @@ for scn in "${launches[@]}"; do
         [ -d "$dir/fixtures/$value" ] || { echo "$(basename "$scn"): no fixture folder fixtures/$value"; exit 1; }
         cp -a "$dir/fixtures/$value/." "$data/" ;;
       exit:*) expected=$value ;;
+      needs:*)
+        if [ "$value" = threads ] && [ "${YEDISORU_THREADS:-yes}" = no ]; then
+          echo "$(basename "$scn"): skipped: this build has no threads, and the scenario posts from one"
+          exit 77
+        fi ;;
     esac
   done <"$scn"
   echo "+ yedisoru --headless --seed 1 --data-dir DATA ${args[*]} --script $(basename "$scn")"
   status=0
-  (cd "$scratch/work" && "$game" --headless --seed 1 --data-dir "$data" "${args[@]}" --script "$scn") || status=$?
+  (cd "$scratch/work" && "${launcher[@]}" "$game" --headless --seed 1 --data-dir "$data" "${args[@]}" --script "$scn") || status=$?
   if [ "$status" -ne "$expected" ]; then
     echo "$(basename "$scn"): exit $status, expected $expected"
     exit 1

@@ -11,6 +11,7 @@ written with a stable key order and defaults left out, so a change to one screen
 """
 
 import argparse
+import json
 import os
 import sys
 
@@ -24,6 +25,7 @@ from screens import background, categories, controller, popups, preloader, quiz,
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 SCENE = os.path.join(ASSETS, "scene.json")
+DEFAULT_PARTS = os.path.join(ROOT, "build", "release", "scene_parts.json")
 
 SPRITE_ENDINGS = (".svg", ".png")
 MUSIC_ENDINGS = (".ogg", ".wav")
@@ -71,6 +73,27 @@ class SceneCheck:
             level = found.get("children", [])
         return found
 
+    def check_parts(self, parts):
+        """Each part a controller's table names (exported by yedisoru-scene-parts) lies under the object
+        of its field, with the widgets it must carry: the game's loader would refuse the scene otherwise."""
+        fields = {}
+        for root in self.scene["objects"]:
+            for comp in root.get("components", []):
+                for field, value in comp.get("fields", {}).items():
+                    fields[(comp["type"], field)] = value
+        for p in parts:
+            where = "%s.%s" % (p["component"], p["field"])
+            path = fields.get((p["component"], p["field"]))
+            if path is None:
+                self.errors.append("%s: no such field for part %s" % (where, p["part"]))
+                continue
+            found = self._resolve("/".join([path.rstrip("/")] + p["steps"]))
+            lacking = [w for w in p["widgets"] if found is None or w not in found]
+            if found is None or lacking:
+                self.errors.append("%s: '%s' has no child %s%s (part %s)" % (
+                    where, path, "/".join(p["steps"]), "".join(" with " + w for w in lacking), p["part"]))
+        return self.errors
+
     def _check_unique(self, siblings, where):
         names = [o["name"] for o in siblings]
         for name in set(names):
@@ -101,10 +124,18 @@ class SceneCheck:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--check", action="store_true", help="compare with assets/scene.json instead of writing")
+    parser.add_argument("--parts", default=DEFAULT_PARTS,
+                        help="the controllers' parts as yedisoru-scene-parts exports them (default: %(default)s)")
     args = parser.parse_args()
 
     scene = assemble()
-    errors = SceneCheck(scene).run()
+    check = SceneCheck(scene)
+    errors = check.run()
+    try:
+        with open(args.parts, encoding="utf-8") as f:
+            check.check_parts(json.load(f))  # adds to errors
+    except FileNotFoundError:
+        errors.append("no parts file '%s'; build the yedisoru_scene_parts target first" % args.parts)
     if errors:
         for e in errors:
             print("scene: " + e, file=sys.stderr)

@@ -59,13 +59,30 @@ def set_active(path, value):
     return {"object": path, "SetActive": value}
 
 
-def button(*bindings, interactable=True):
+def button(*bindings, interactable=True, keys=(), primary=False):
+    """A button with its bindings; `keys` are the key names that press it (SDL's names) and `primary`
+    marks where the keyboard's focus lands when its screen comes up."""
     out = {}
     if not interactable:
         out["interactable"] = False
     if bindings:
         out["onClick"] = list(bindings)
+    if keys:
+        out["keys"] = list(keys)
+    if primary:
+        out["primary"] = True
     return out
+
+
+# The keys of the controls every screen has: Enter presses the screen's or pop-up's primary control;
+# Escape and the Android or browser back key its back or close control.
+ENTER = ("Return", "Keypad Enter")
+BACK = ("Escape", "AC Back")
+
+
+def option_keys(number):
+    """1, A and the keypad's 1 answer with the first option, and so on."""
+    return (str(number), "ABC"[number - 1], "Keypad %d" % number)
 
 
 def component(type_name, **fields):

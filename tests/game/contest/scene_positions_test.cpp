@@ -53,10 +53,8 @@ class ScenePositions : public ::testing::Test {
 
 TEST_F(ScenePositions, QuizScreenBadgesAndOptions) {
   GameObject* quiz = contest.yarismaArayuzuGO;
-  ASSERT_NE(child(quiz, {1, 0}), nullptr);
-  EXPECT_NE(child(quiz, {1, 0})->image(), nullptr) << "level badge";
-  ASSERT_NE(child(quiz, {2, 0, 1}), nullptr);
-  EXPECT_NE(child(quiz, {2, 0, 1})->image(), nullptr) << "gold badge";
+  EXPECT_NE(contest.rozetler.seviye, nullptr) << "level badge";
+  EXPECT_NE(contest.rozetler.altin, nullptr) << "gold badge";
 
   GameObject* options = contest.seceneklerGO;
   EXPECT_EQ(options->parent(), quiz);
@@ -78,11 +76,12 @@ TEST_F(ScenePositions, QuizScreenBadgesAndOptions) {
       EXPECT_EQ(b->arg, HandlerArg(static_cast<int>(i) + 1));
     }
   }
+  EXPECT_EQ(options->child(3), contest.secenekPaneli.dokunmaPerdesi) << "the tap-catcher follows the options";
   EXPECT_FALSE(options->child(3)->activeSelf()) << "the tap-catcher waits for a tap";
 }
 
 TEST_F(ScenePositions, TapCatcherCoversTheWholeQuizScreenFromAbove) {
-  GameObject* catcher = contest.seceneklerGO->child(3);
+  GameObject* catcher = contest.secenekPaneli.dokunmaPerdesi;
   EXPECT_EQ(catcher->button(), nullptr) << "a tap on it must go nowhere";
   ASSERT_NE(catcher->image(), nullptr);
   EXPECT_TRUE(catcher->image()->raycastTarget);
@@ -105,28 +104,26 @@ TEST_F(ScenePositions, TapCatcherCoversTheWholeQuizScreenFromAbove) {
 }
 
 TEST_F(ScenePositions, ResultPopUps) {
+  // Every part of the tables is there, or the scene would not have loaded; what is held here is what
+  // the parts must be to one another and to the other controllers.
   GameObject* popUps = contest.popUPlarGO;
-  GameObject* right = popUps->child(2);
-  GameObject* wrong = popUps->child(4);
-  ASSERT_NE(right, nullptr);
-  ASSERT_NE(wrong, nullptr);
-  EXPECT_NE(child(right, {1, 0})->text(), nullptr) << "message";
-  EXPECT_NE(child(right, {2})->image(), nullptr) << "gold pile";
-  EXPECT_NE(child(right, {3, 0})->text(), nullptr) << "time bonus";
-  EXPECT_EQ(child(right, {4, 0})->text(), wallet.dogruTopKazAltinTXT) << "prize";
-  ASSERT_NE(child(right, {6, 0}), nullptr);
-  ASSERT_NE(child(right, {6, 1}), nullptr);
-  EXPECT_FALSE(child(right, {6, 0})->activeSelf());
-  EXPECT_FALSE(child(right, {6, 1})->activeSelf());
-  EXPECT_NE(buttonUnder(*child(right, {6, 0}), "BTN_YarismayaDevam", {}), nullptr)
+  const DogruPopUp& right = contest.dogruPopUp;
+  const YanlisPopUp& wrong = contest.yanlisPopUp;
+  EXPECT_EQ(right.pencere->parent(), popUps);
+  EXPECT_EQ(wrong.pencere->parent(), popUps);
+  EXPECT_EQ(right.odul, wallet.dogruTopKazAltinTXT) << "prize";
+  EXPECT_FALSE(right.devam->activeSelf());
+  EXPECT_FALSE(right.kupa->activeSelf());
+  EXPECT_NE(buttonUnder(*right.devam, "BTN_YarismayaDevam", {}), nullptr)
       << "continue belongs to the levels that have a next one";
-  EXPECT_NE(buttonUnder(*right, "BTN_OdulAl", 1), nullptr);
+  EXPECT_EQ(buttonUnder(*right.kupa, "BTN_YarismayaDevam", {}), nullptr) << "level 7 has no next one";
+  EXPECT_NE(buttonUnder(*right.pencere, "BTN_OdulAl", 1), nullptr);
 
-  EXPECT_NE(child(wrong, {1, 0})->text(), nullptr) << "message";
-  EXPECT_NE(child(wrong, {2})->image(), nullptr) << "gold pile";
-  EXPECT_EQ(child(wrong, {3, 0})->text(), wallet.yanlisTopKazAltinTXT) << "prize";
-  EXPECT_NE(buttonUnder(*wrong, "BTN_OdulAl", 2), nullptr);
-  EXPECT_EQ(buttonUnder(*wrong, "BTN_YarismayaDevam", {}), nullptr) << "a wrong answer can only be collected";
+  EXPECT_EQ(wrong.odul, wallet.yanlisTopKazAltinTXT) << "prize";
+  GameObject* wrongPopUp = wrong.pencere;
+  EXPECT_NE(buttonUnder(*wrongPopUp, "BTN_OdulAl", 2), nullptr);
+  EXPECT_EQ(buttonUnder(*wrongPopUp, "BTN_YarismayaDevam", {}), nullptr)
+      << "a wrong answer can only be collected";
 
   EXPECT_EQ(wallet.popUPlarGO, popUps);
 }
@@ -134,7 +131,6 @@ TEST_F(ScenePositions, ResultPopUps) {
 TEST_F(ScenePositions, NotEnoughGoldPopUpClosesItself) {
   GameObject* notEnough = wallet.yetersizKaynakGO;
   EXPECT_EQ(notEnough->parent(), wallet.popUPlarGO);
-  EXPECT_NE(child(notEnough, {1, 0})->text(), nullptr) << "the amount needed";
   bool closesPopUp = false, closesLayer = false;
   scene.engine.forEachObject([&](GameObject& o) {
     if (o.button() == nullptr) return;
@@ -152,23 +148,20 @@ TEST_F(ScenePositions, NotEnoughGoldPopUpClosesItself) {
 
 TEST_F(ScenePositions, LockablePanelsStartLocked) {
   const struct {
-    GameObject* panel;
+    const KategoriPaneli& panel;
     int id;
-  } panels[] = {{categories.populerKulturGO, 2}, {categories.bilimGO, 3}, {categories.sanatGO, 4}};
+  } panels[] = {
+      {categories.populerKulturPaneli, 2}, {categories.bilimPaneli, 3}, {categories.sanatPaneli, 4}};
   for (const auto& p : panels) {
-    SCOPED_TRACE(p.panel->path());
-    ASSERT_NE(child(p.panel, {1, 2}), nullptr);
-    ASSERT_NE(child(p.panel, {2, 1}), nullptr);
-    EXPECT_TRUE(child(p.panel, {1, 1})->activeSelf());
-    EXPECT_FALSE(child(p.panel, {1, 2})->activeSelf());
-    EXPECT_TRUE(child(p.panel, {2, 1})->activeSelf());
-    EXPECT_FALSE(child(p.panel, {2, 0})->activeSelf());
-    EXPECT_NE(child(p.panel, {2, 0, 0})->text(), nullptr);
-    EXPECT_NE(child(p.panel, {2, 1, 0})->text(), nullptr);
+    SCOPED_TRACE("category " + std::to_string(p.id));
+    EXPECT_TRUE(p.panel.kilitAcma->activeSelf());
+    EXPECT_FALSE(p.panel.baslatma->activeSelf());
+    EXPECT_TRUE(p.panel.kilitliBilgi->activeSelf());
+    EXPECT_FALSE(p.panel.acikBilgi->activeSelf());
     // The lock is only what the panel shows: unlock among what hides, start among what shows.
-    EXPECT_NE(buttonUnder(*child(p.panel, {1, 1}), "BTN_KategoriAc", p.id), nullptr);
-    EXPECT_NE(buttonUnder(*child(p.panel, {1, 2}), "YarismaBaslatmaIslemleri", p.id), nullptr);
-    EXPECT_EQ(buttonUnder(*child(p.panel, {1, 1}), "YarismaBaslatmaIslemleri", p.id), nullptr);
+    EXPECT_NE(buttonUnder(*p.panel.kilitAcma, "BTN_KategoriAc", p.id), nullptr);
+    EXPECT_NE(buttonUnder(*p.panel.baslatma, "YarismaBaslatmaIslemleri", p.id), nullptr);
+    EXPECT_EQ(buttonUnder(*p.panel.kilitAcma, "YarismaBaslatmaIslemleri", p.id), nullptr);
   }
 }
 

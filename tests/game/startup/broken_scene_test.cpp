@@ -102,13 +102,14 @@ TEST_F(BrokenScene, EachMissingPositionIsNamedAndNothingIsLoaded) {
     std::string message;
   } cases[] = {
       {"a category panel without its start block", dropChild("/Canvas/Kategoriler/Bilim", {1}, 2),
-       kontrol + "SCKategoriIslemleri.bilimGO': '/Canvas/Kategoriler/Bilim' has no child #1/#2"},
+       kontrol + "SCKategoriIslemleri.bilimGO': '/Canvas/Kategoriler/Bilim' has no child #1/#2 (part kategoriPaneli.baslatma)"},
       {"a category panel's information line without its text",
        dropWidget("/Canvas/Kategoriler/Sanat", {2, 1, 0}, "text"),
        kontrol +
-           "SCKategoriIslemleri.sanatGO': '/Canvas/Kategoriler/Sanat' has no child #2/#1/#0 with a Text"},
+           "SCKategoriIslemleri.sanatGO': '/Canvas/Kategoriler/Sanat' has no child #2/#1/#0 with a Text "
+           "(part kategoriPaneli.kilitliSatir)"},
       {"the options panel without the tap-catcher", dropChild("/Canvas/Yarisma/Secenekler", {}, 3),
-       kontrol + "SCYarismaIslemleri.seceneklerGO': '/Canvas/Yarisma/Secenekler' has no child #3"},
+       kontrol + "SCYarismaIslemleri.seceneklerGO': '/Canvas/Yarisma/Secenekler' has no child #3 (part secenekPaneli.dokunmaPerdesi)"},
       {"the tap-catcher's text without its outline",
        dropWidget("/Canvas/Yarisma/Secenekler", {3, 0, 0}, "outline"),
        kontrol +
@@ -118,15 +119,18 @@ TEST_F(BrokenScene, EachMissingPositionIsNamedAndNothingIsLoaded) {
        kontrol + "SCAyarlar.seceneklerTRA': '/Canvas/Yarisma/Secenekler' has no child #2/#0 with an Image"},
       {"the quiz screen without its gold badge", dropWidget("/Canvas/Yarisma", {2, 0, 1}, "image"),
        kontrol +
-           "SCYarismaIslemleri.yarismaArayuzuGO': '/Canvas/Yarisma' has no child #2/#0/#1 with an Image"},
+           "SCYarismaIslemleri.yarismaArayuzuGO': '/Canvas/Yarisma' has no child #2/#0/#1 with an Image "
+           "(part rozetler.altin)"},
       {"the right-answer pop-up without the level-seven controls", dropChild("/Canvas/PopUPlar", {2, 6}, 1),
-       kontrol + "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #2/#6/#1"},
+       kontrol + "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #2/#6/#1 (part dogruPopUp.kupa)"},
       {"the wrong-answer pop-up without its gold pile", dropWidget("/Canvas/PopUPlar", {4, 2}, "image"),
-       kontrol + "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #4/#2 with an Image"},
+       kontrol + "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #4/#2 with an Image (part "
+                 "yanlisPopUp.altinYigini)"},
       {"the not-enough-gold pop-up without its amount",
        dropWidget("/Canvas/PopUPlar/YetersizAltin", {1, 0}, "text"),
        kontrol +
-           "SCKaynaklar.yetersizKaynakGO': '/Canvas/PopUPlar/YetersizAltin' has no child #1/#0 with a Text"},
+           "SCKaynaklar.yetersizKaynakGO': '/Canvas/PopUPlar/YetersizAltin' has no child #1/#0 with a Text "
+           "(part yetersizAltin.miktar)"},
       {"the canvas without the background", dropWidget("/Canvas", {1, 0}, "image"),
        kontrol + "SCAyarlar.kanvas': '/Canvas' has no child #1/#0 with an Image"},
       {"a default indicator with one state",

@@ -13,8 +13,15 @@ const std::string kSecretId = "ca-app-pub-0000000000000000/1234567890";
 
 TEST(AdvertScriptChecks, RefuseUnknownWordsBeforeTheScriptRuns) {
   for (const char* verb : {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"})
-    EXPECT_FALSE(checkAdsCommand(verb)) << verb;
+    EXPECT_FALSE(checkAdsCommand(verb, true)) << verb;
   EXPECT_TRUE(checkAdsCommand("load"));
+
+  // A build without threads refuses only the words that need one, and says why.
+  for (const char* verb : {"loaded", "no-fill", "reward", "close"})
+    EXPECT_FALSE(checkAdsCommand(verb, false));
+  for (const char* verb : {"reward-thread", "close-thread"})
+    EXPECT_EQ(checkAdsCommand(verb, false), "this build has no threads: 'ads " + std::string(verb) +
+                                                "' cannot post a report from another thread");
 
   struct Case {
     const char* property;

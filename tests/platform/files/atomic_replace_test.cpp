@@ -178,5 +178,19 @@ TEST(StaleTemporaries, OnlyThoseOfAnEndedWriterGoAndNothingElse) {
   EXPECT_EQ(folder.content("G7O05T51.zeq"), "kayit");
 }
 
+// Under emscripten every process is 42 and always runs: going by that, nothing would ever be swept.
+TEST(StaleTemporaries, WhereNoWriterCanBeRunningEveryTemporaryOfThatFileGoes) {
+  const test::TempFolder folder;
+  folder.put("G7O05T51.zeq", "kayit");
+  folder.put(".G7O05T51.zeq.tmp-42-0", "yarim");
+  folder.put(".G7O05T51.zeq.tmp-42-3", "yarim");
+  folder.put(".U27PNN03.zeq.tmp-42-0", "baska kayit");
+  folder.put(".G7O05T51.zeq.tmp-x-0", "yabanci");
+
+  EXPECT_EQ(removeStaleTemporaries(folder.path("G7O05T51.zeq"), [](long) { return false; }), 2u);
+  EXPECT_EQ(folder.entries(),
+            (std::vector<std::string>{".G7O05T51.zeq.tmp-x-0", ".U27PNN03.zeq.tmp-42-0", "G7O05T51.zeq"}));
+}
+
 }  // namespace
 }  // namespace ys::files

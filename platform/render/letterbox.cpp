@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ys::sdl {
+namespace ys::render {
 
 namespace {
 // Far past any screen, an edge is held back, so that no size overflows (a broken scene's, say).
@@ -41,4 +41,4 @@ std::optional<Vec2> Letterbox::toReference(float px, float py) const {
   return Vec2{x, y};
 }
 
-}  // namespace ys::sdl
+}  // namespace ys::render

@@ -4,7 +4,7 @@
 
 #include "platform/engine/rect.h"
 
-namespace ys::sdl {
+namespace ys::render {
 
 /// The reference layout's size: every rectangle of the scene is given in these coordinates.
 inline constexpr float kReferenceWidth = 1080;
@@ -38,4 +38,4 @@ class Letterbox {
   PixelRect area_{0, 0, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight)};
 };
 
-}  // namespace ys::sdl
+}  // namespace ys::render
