@@ -78,7 +78,8 @@ nlohmann::ordered_json toJson(const BankFile& file) {
 int main(int argc, char** argv) {
   CLI::App app{
       "Checks the question bank of Yedi Soru: ids and their order, the mix of right answers, "
-      "lengths, repeats, quotes, stray spaces and the fixed rows."};
+      "lengths, repeats (letter case aside), number patterns that point at the answer, quotes, stray "
+      "spaces and the fixed rows."};
   bool json = false;
   bool pairs = false;
   std::vector<std::string> paths;
