@@ -8,8 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, frames, PHONE, SOURCE } from './browser.mjs';
-import { sceneRect, centreOnPage } from './scene_rects.mjs';
+import { openBrowser, frames, shows, touch, PHONE, SOURCE } from './browser.mjs';
 import { pixelsOfPng, frameDifference } from './frame_pixels.mjs';
 
 const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
@@ -55,12 +54,6 @@ function desktopScript(walk, folder) {
   return lines.join('\n') + '\n';
 }
 
-const textShown = (page, text) =>
-  page.waitForFunction((t) => {
-    const p = window.yedisoruPage && window.yedisoruPage.painter;
-    return !!p && !!p.last && p.last.items.some((i) => i.k === 'text' && i.runs.some((r) => r[0].includes(t)));
-  }, text, { timeout: 20000 });
-
 // Until twenty frames in a row paint nothing: the animations are over and every sprite has come.
 async function untilStill(page) {
   for (let i = 0; i < 100; i++) {
@@ -73,11 +66,6 @@ async function untilStill(page) {
 
 const rightAnswers = (page) =>
   page.evaluate(() => window.game.log.map((l) => /^Secenek Doğru Cevabı: (\d)$/.exec(l)).filter(Boolean).map((m) => +m[1]));
-
-async function touch(page, path) {
-  const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
-  await page.touchscreen.tap(x, y);
-}
 
 let b, folder;
 before(async () => {
@@ -133,7 +121,7 @@ test('the canvas paints each screen of a walk through the game as the desktop ga
       // A second and a half of the countdown, as the desktop's two seconds: both inside 50-59 left.
       await frames(page, 90);
     }
-    if (step.until) await textShown(page, step.until);
+    if (step.until) await shows(page, step.until);
     if (!step.shot) continue;
     await untilStill(page);
     const png = Buffer.from((await page.evaluate(() =>

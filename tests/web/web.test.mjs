@@ -7,9 +7,8 @@ import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, frames, SOURCE } from './browser.mjs';
+import { openBrowser, frames, shows, touch, SOURCE } from './browser.mjs';
 import { launchesOf, fixtureFiles } from './scenario_launches.mjs';
-import { sceneRect, centreOnPage } from './scene_rects.mjs';
 
 const SCENARIOS = SOURCE + 'tests/scenarios';
 const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
@@ -109,13 +108,6 @@ test('a reload finds every save byte for byte as the desktop game writes it', { 
   await Promise.all(runs);
 });
 
-// Whether the canvas's last frame shows a text.
-const shows = (page, text) =>
-  page.waitForFunction((t) => {
-    const p = window.yedisoruPage && window.yedisoruPage.painter;
-    return !!p && !!p.last && p.last.items.some((i) => i.k === 'text' && i.runs.some((r) => r[0].includes(t)));
-  }, text, { timeout: 20000 });
-
 // Past the preloader: its start button works once loading is over, so it is tapped, frames later
 // again, until the preloader's logo has gone from the canvas.
 async function start(page) {
@@ -164,12 +156,6 @@ test('a second tab is refused in Turkish and the first tab keeps its saves', asy
   await first.waitForFunction(() => /Secenek Doğru Cevabı/.test(window.yedisoruPage.log.join('\n')));
   await context.close();
 });
-
-// Taps the centre of a scene object with a finger.
-async function touch(page, path) {
-  const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
-  await page.touchscreen.tap(x, y);
-}
 
 const START = '/Canvas/OnYukleyici/BaslatButonu';
 const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
