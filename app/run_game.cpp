@@ -77,6 +77,7 @@ int runGame(const AppOptions& options) {
   }
 
   Engine engine(config);
+  engine.setReducedMotion(options.reduceMotion);
   // The session resource is made by the build; installed, it sits among the assets and this is unused.
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))

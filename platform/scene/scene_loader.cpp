@@ -111,10 +111,10 @@ class Loader {
 
   void build(GameObject& obj, const json& o, const Rect& parentRect) {
     const std::string where = obj.path();
-    checkKeys(
-        o,
-        {"name", "active", "rect", "image", "text", "outline", "button", "music", "components", "children"},
-        [&](const std::string& k) { fail(where, k, "unknown key"); });
+    checkKeys(o,
+              {"name", "active", "rect", "image", "text", "outline", "button", "music", "sound", "motion",
+               "components", "children"},
+              [&](const std::string& k) { fail(where, k, "unknown key"); });
     if (o.contains("active")) obj.setActive(boolean(o["active"], where, "active"));
     Rect r = parentRect;
     if (o.contains("rect")) {
@@ -129,6 +129,8 @@ class Loader {
     if (o.contains("outline")) buildOutline(obj.addOutline(), o["outline"], where);
     if (o.contains("button")) buildButton(obj.addButton(), o["button"], where);
     if (o.contains("music")) buildMusic(obj.addMusic(), o["music"], where);
+    if (o.contains("sound")) buildSound(obj.addSound(), o["sound"], where);
+    if (o.contains("motion")) buildMotion(obj, o["motion"], where);
     if (o.contains("components")) buildComponents(obj, o["components"], where);
     if (o.contains("children")) {
       const json& kids = o["children"];
@@ -199,9 +201,10 @@ class Loader {
 
   void buildButton(Button& b, const json& j, const std::string& where) {
     if (!j.is_object()) fail(where, "button", "must be an object");
-    checkKeys(j, {"interactable", "onClick"},
+    checkKeys(j, {"interactable", "pressSound", "onClick"},
               [&](const std::string& k) { fail(where, "button." + k, "unknown key"); });
     if (j.contains("interactable")) b.interactable = boolean(j["interactable"], where, "button.interactable");
+    if (j.contains("pressSound")) b.pressSound = soundClip(j["pressSound"], where, "button.pressSound");
     if (j.contains("onClick")) {
       if (!j["onClick"].is_array()) fail(where, "button.onClick", "must be an array");
       buttons_.push_back({&b, &j["onClick"], where});
@@ -214,6 +217,33 @@ class Loader {
     m.clip = string(j.value("clip", json()), where, "music.clip");
     if (!engine_.resources().musicFile(m.clip))
       fail(where, "music.clip", "no music at resource path '" + m.clip + "'");
+  }
+
+  std::string soundClip(const json& v, const std::string& where, const std::string& key) const {
+    const std::string clip = string(v, where, key);
+    if (!engine_.resources().soundFile(clip)) fail(where, key, "no sound at resource path '" + clip + "'");
+    return clip;
+  }
+
+  void buildSound(Sound& s, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "sound", "must be an object");
+    checkKeys(j, {"clip", "onShow"}, [&](const std::string& k) { fail(where, "sound." + k, "unknown key"); });
+    s.clip = soundClip(j.value("clip", json()), where, "sound.clip");
+    if (j.contains("onShow")) s.onShow = boolean(j["onShow"], where, "sound.onShow");
+  }
+
+  void buildMotion(GameObject& obj, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "motion", "must be an object");
+    checkKeys(j, {"easeIn", "sink", "pulseOnSprite"},
+              [&](const std::string& k) { fail(where, "motion." + k, "unknown key"); });
+    Motion& m = obj.addMotion();
+    if (j.contains("easeIn")) m.easeIn = boolean(j["easeIn"], where, "motion.easeIn");
+    if (j.contains("sink")) m.sink = boolean(j["sink"], where, "motion.sink");
+    if (m.sink && obj.button() == nullptr) fail(where, "motion.sink", "only a button sinks when pressed");
+    if (j.contains("pulseOnSprite")) {
+      if (obj.image() == nullptr) fail(where, "motion.pulseOnSprite", "the object has no Image");
+      m.pulseOnSprite = sprite(j["pulseOnSprite"], where, "motion.pulseOnSprite").path;
+    }
   }
 
   void buildComponents(GameObject& obj, const json& list, const std::string& where) {

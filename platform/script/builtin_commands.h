@@ -10,7 +10,7 @@ void addTimeCommands(ScriptDriver& driver);
 void addInputCommands(ScriptDriver& driver);
 /// expect, expect-engine.
 void addStateExpectations(ScriptDriver& driver);
-/// expect-log, expect-log~, expect-file.
+/// expect-log, expect-log~, expect-sound, expect-file.
 void addRecordExpectations(ScriptDriver& driver);
 /// dump, screenshot.
 void addOutputCommands(ScriptDriver& driver);
