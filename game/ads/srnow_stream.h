@@ -30,6 +30,8 @@ class SCSRNowStream : public Component {
   Button* ikiKatAltinKazDCvBTN = nullptr;
   Button* ikiKatAltinKazYCvBTN = nullptr;
   Button* rastgeleAltinKazanBTN = nullptr;
+  /// The sound of a reward paid, started when the reward is given.
+  const Sound* rewardSound = nullptr;
 
  private:
   const std::string sesAID;

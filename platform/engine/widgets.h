@@ -99,7 +99,7 @@ struct Sound {
 /// nothing of the game waits for it.
 struct Motion {
   bool easeIn = false;        // each time it is shown: scales up from a little below 1 and fades in
-  bool sink = false;          // a button that sinks slightly while it is pressed
+  bool sink = false;          // sinks slightly while it is pressed (only a button is ever pressed)
   std::string pulseOnSprite;  // swells once each time its image takes this sprite; "" for never
 };
 

@@ -239,11 +239,9 @@ class Loader {
     Motion& m = obj.addMotion();
     if (j.contains("easeIn")) m.easeIn = boolean(j["easeIn"], where, "motion.easeIn");
     if (j.contains("sink")) m.sink = boolean(j["sink"], where, "motion.sink");
-    if (m.sink && obj.button() == nullptr) fail(where, "motion.sink", "only a button sinks when pressed");
-    if (j.contains("pulseOnSprite")) {
-      if (obj.image() == nullptr) fail(where, "motion.pulseOnSprite", "the object has no Image");
+    // (An object without an Image never takes the sprite, and so never pulses.)
+    if (j.contains("pulseOnSprite"))
       m.pulseOnSprite = sprite(j["pulseOnSprite"], where, "motion.pulseOnSprite").path;
-    }
   }
 
   void buildComponents(GameObject& obj, const json& list, const std::string& where) {
@@ -297,6 +295,7 @@ class Loader {
           if (f.kind == FieldKind::Image && !value.object->image()) missing = "Image";
           if (f.kind == FieldKind::Outline && !value.object->outline()) missing = "Outline";
           if (f.kind == FieldKind::Button && !value.object->button()) missing = "Button";
+          if (f.kind == FieldKind::Sound && !value.object->sound()) missing = "Sound";
           if (missing) fail(p.where, key, "object '" + path + "' has no " + missing);
           for (const ChildNeed& need : f.needs) {
             const std::string what = need.unmetIn(*value.object);
