@@ -38,6 +38,16 @@ cmake --build --preset release -j "$jobs"
 release_status=0
 ctest --preset release -j "$jobs" || release_status=$?
 
+# The Debian package, made once from the release build; lintian judges it where it is installed.
+package_status=0
+(cd build/release && rm -f yedisoru_*.deb && cpack -G DEB >"$scratch/cpack.log" 2>&1) ||
+  { package_status=1; echo "cpack failed:"; cat "$scratch/cpack.log"; }
+if [ $package_status -eq 0 ] && command -v lintian >/dev/null; then
+  lintian --fail-on error build/release/yedisoru_*.deb >"$scratch/lintian.log" 2>&1 || package_status=1
+  grep -v '^running with root privileges' "$scratch/lintian.log" || true
+  [ $package_status -eq 0 ] || echo "lintian: the package has errors"
+fi
+
 # The WebAssembly build has no unit tests (no GoogleTest there); it plays the scenario scripts and
 # runs the tools' checks under node, with the same runner as the native build.
 cmake --preset wasm-headless >/dev/null
@@ -45,4 +55,13 @@ cmake --build --preset wasm-headless -j "$jobs"
 wasm_status=0
 ctest --preset wasm-headless -j "$jobs" || wasm_status=$?
 
-[ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $wasm_status -eq 0 ]
+# The browser game: its site folder played in Debian's chromium (tests/web), the scenarios through the
+# page with the saves in IndexedDB and compared with the release build's.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+[ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund)
+web_status=0
+(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test --test-reporter=spec web.test.mjs) ||
+  web_status=$?
+
+[ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ] && [ $web_status -eq 0 ]

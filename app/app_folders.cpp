@@ -17,10 +17,16 @@ std::optional<std::string> nonEmptyEnv(const char* name) {
 }
 }  // namespace
 
-std::optional<std::string> defaultDataFolder() {
-  if (auto xdg = nonEmptyEnv("XDG_DATA_HOME")) return withoutTrailingSlash(*xdg) + "/YediSoru/YediSoru";
-  if (auto home = nonEmptyEnv("HOME")) return withoutTrailingSlash(*home) + "/.local/share/YediSoru/YediSoru";
+std::optional<std::string> dataHome() {
+  if (auto xdg = nonEmptyEnv("XDG_DATA_HOME")) return withoutTrailingSlash(*xdg);
+  if (auto home = nonEmptyEnv("HOME")) return withoutTrailingSlash(*home) + "/.local/share";
   return std::nullopt;
+}
+
+std::optional<std::string> defaultDataFolder() {
+  const auto base = dataHome();
+  if (!base) return std::nullopt;
+  return *base + "/yedisoru";
 }
 
 std::optional<std::string> ensureFolder(const std::string& folder) {
@@ -38,7 +44,7 @@ std::string packagedAssetsFolder() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "yedisoru" / "assets";
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "yedisoru";
     if (fs::is_regular_file(installed / "scene.json", ec)) return installed.string();
   }
   return YEDISORU_SOURCE_ASSETS;

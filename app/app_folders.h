@@ -5,8 +5,11 @@
 
 namespace ys {
 
-/// Where SDL_GetPrefPath("YediSoru", "YediSoru") would put the data folder: $XDG_DATA_HOME/YediSoru/YediSoru
-/// or $HOME/.local/share/YediSoru/YediSoru, without a trailing '/'; nothing when neither is set.
+/// The user's data home: $XDG_DATA_HOME, else $HOME/.local/share, without a trailing '/'; nothing when
+/// neither is set.
+std::optional<std::string> dataHome();
+
+/// The game's own folder in the user's data home: <data home>/yedisoru.
 std::optional<std::string> defaultDataFolder();
 
 /// Makes sure `folder` exists; an error message when it cannot be made.
@@ -15,7 +18,7 @@ std::optional<std::string> ensureFolder(const std::string& folder);
 /// `folder` without trailing '/' (but "/" stays "/").
 std::string withoutTrailingSlash(std::string folder);
 
-/// The packaged assets: <exe>/../share/yedisoru/assets when installed, else the source tree's assets.
+/// The packaged assets: <exe>/../share/yedisoru when installed, else the source tree's assets.
 std::string packagedAssetsFolder();
 
 }  // namespace ys

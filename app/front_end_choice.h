@@ -13,4 +13,8 @@ namespace ys {
 std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
                                        std::string& error);
 
+/// Shows `text` in a window when the options ask for one (not headless, not offscreen): for what the
+/// player must read though the game does not start. Nothing happens where no window can open.
+void tellInWindow(const AppOptions& options, const std::string& title, const std::string& text);
+
 }  // namespace ys

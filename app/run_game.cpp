@@ -6,13 +6,17 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include "app/advert_network.h"
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
+#include "app/legacy_data.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_step.h"
+#include "platform/files/files.h"
+#include "platform/files/folder_lock.h"
 #include "platform/locale/number_locale.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/script/script_driver.h"
@@ -22,6 +26,14 @@ namespace ys {
 namespace {
 
 constexpr int kSetupFailed = 2;
+constexpr int kAlreadyRunning = 3;
+constexpr std::size_t kLogTailInMemory = 1000;
+
+// Two games on one data folder would each write their own records over the other's: the first holds
+// the folder's lock for as long as it runs.
+const std::string kAlreadyRunningMessage =
+    "Yedi Soru zaten açık: aynı veri klasöründe aynı anda yalnızca bir oyun çalışabilir. "
+    "Açık olan oyunu kullanın ya da kapatıp yeniden başlatın.";
 
 // How a scenario's `answer` finds the options: the contest logs the right one's number, 1 to 3.
 const AnswerRule kAnswerRule{"Secenek Doğru Cevabı: ", "@SCYarismaIslemleri.seceneklerGO"};
@@ -31,10 +43,11 @@ int fail(const std::string& message) {
   return kSetupFailed;
 }
 
-// One advert unit id a line; blank lines are no ids.
-std::optional<std::vector<std::string>> readAcceptedUnitIds(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
+// One advert unit id a line; blank lines are no ids. A folder, a device or a huge file is no list.
+files::Result<std::vector<std::string>> readAcceptedUnitIds(const std::string& path) {
+  const auto bytes = files::readAll(path, std::size_t{1} << 20);
+  if (!bytes) return bytes.error();
+  std::istringstream in(std::string(bytes.value().begin(), bytes.value().end()));
   std::vector<std::string> ids;
   for (std::string line; std::getline(in, line);) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
@@ -42,6 +55,20 @@ std::optional<std::vector<std::string>> readAcceptedUnitIds(const std::string& p
   }
   return ids;
 }
+
+// Everything a played game holds, in the order it is made; it goes in the reverse order.
+struct PlayedGame {
+  explicit PlayedGame(const EngineConfig& config) : engine(config) {}
+  Engine engine;
+  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
+  AdvertNetwork adverts;
+  ComponentRegistry registry;
+  game::GameServices services;
+  LoadedScene scene;
+  std::unique_ptr<FrontEnd> frontEnd;
+  // After the scene and the front end it refers to, so that it goes first.
+  std::optional<ScriptDriver> driver;
+};
 
 }  // namespace
 
@@ -60,6 +87,13 @@ int runGame(const AppOptions& options) {
     config.dataDir = withoutTrailingSlash(options.dataDir);
   }
   if (auto error = ensureFolder(config.dataDir)) return fail(*error);
+  auto lock = files::FolderLock::take(config.dataDir);
+  if (auto* refusal = std::get_if<files::FolderLock::Refusal>(&lock)) {
+    if (!refusal->heldElsewhere) return fail(refusal->message);
+    std::cerr << "yedisoru: " << kAlreadyRunningMessage << '\n';
+    tellInWindow(options, "Yedi Soru", kAlreadyRunningMessage);
+    return kAlreadyRunning;
+  }
 
   const std::string locale = options.locale.empty() ? numberLocaleFromEnvironment() : options.locale;
   const auto separator = groupSeparatorOf(locale);
@@ -72,28 +106,35 @@ int runGame(const AppOptions& options) {
   // Without the option any non-empty id is accepted; a file without ids accepts none.
   std::optional<std::vector<std::string>> acceptedUnitIds;
   if (!options.adsAcceptFile.empty()) {
-    acceptedUnitIds = readAcceptedUnitIds(options.adsAcceptFile);
-    if (!acceptedUnitIds) return fail("--ads-accept: '" + options.adsAcceptFile + "' cannot be read");
+    const auto read = readAcceptedUnitIds(options.adsAcceptFile);
+    if (!read) return fail("--ads-accept: " + read.error().message);
+    acceptedUnitIds = read.value();
   }
 
-  Engine engine(config);
+  auto game = std::make_unique<PlayedGame>(config);
+  Engine& engine = game->engine;
+  // A script reads the log back whole; a game played in a window keeps only a tail of it in memory.
+  if (options.script.empty()) engine.log().keepOnlyTail(kLogTailInMemory);
   engine.setReducedMotion(options.reduceMotion);
   // The session resource is made by the build; installed, it sits among the assets and this is unused.
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
-  // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
-  const AdvertNetwork adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
+  // Saves of a version that kept them two levels deep come along before the scene reads any.
+  if (options.dataDir.empty())
+    if (const auto legacy = legacyDataFolder())
+      if (auto failed = adoptLegacyData(*legacy, config.dataDir)) engine.log().write(*failed);
+  game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
+  const AdvertNetwork& adverts = game->adverts;
 
-  ComponentRegistry registry;
-  game::GameServices services;
+  ComponentRegistry& registry = game->registry;
+  game::GameServices& services = game->services;
   services.adverts = adverts.network.get();
   game::registerComponents(registry, services);
-  LoadedScene scene;
-  std::unique_ptr<FrontEnd> frontEnd;
+  LoadedScene& scene = game->scene;
+  std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;
   std::string frontEndError;
-  // Declared after the scene and the front end it refers to, so that it goes first.
-  std::optional<ScriptDriver> driver;
+  std::optional<ScriptDriver>& driver = game->driver;
   if (!options.script.empty()) {
     // The whole script is read and checked before the scene is loaded and started: a script that
     // cannot be run exits 2 before any handler has run or written to the data folder.
@@ -115,7 +156,14 @@ int runGame(const AppOptions& options) {
 
   engine.start();
   if (!driver) {
-    frontEnd->runFrames([&](double realDt) { return stepFrame(engine, *frontEnd, realDt); });
+    // In a page, runFrames hands the frames to the browser and never returns, and the browser unwinds
+    // this call: what the game holds is kept apart for as long as the page shows it.
+    static std::unique_ptr<PlayedGame> kept;
+    PlayedGame& played = *game;
+    kept = std::move(game);
+    played.frontEnd->runFrames(
+        [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
+    kept.reset();
     return 0;
   }
   frontEnd->syncAudio(engine);

@@ -73,14 +73,18 @@ void SCSRNowStream::update(float dt) {
 
 void SCSRNowStream::ReklamGoster(int butonID) {
   odulKazanimTuru = butonID;
+  odulBekleniyor = true;
   // The buttons work only while an advert is loaded, so there is nothing to check here.
   reklamUnitesi->show();
 }
 
 void SCSRNowStream::OdulluADMReklamiIzlendi(const adnet::RewardedVideo& /*sender*/,
                                             const adnet::Reward& /*details*/) {
-  // What the network says the reward is does not matter: the pressed button decides.
-  OdulVer();
+  // What the network says the reward is does not matter: the pressed button decides. Only the first
+  // report of a shown advert pays; the buttons go off either way.
+  if (odulBekleniyor) OdulVer();
+  odulBekleniyor = false;
+  setAdvertButtons(false);
 }
 
 void SCSRNowStream::OdulluADMReklamiKapatildi(const adnet::RewardedVideo& /*sender*/,

@@ -40,6 +40,9 @@ class SCSRNowStream : public Component {
   std::optional<std::string> sessionGCID;
   float istekSayaci = 0;
   std::int32_t odulKazanimTuru = 0;
+  // Set when an advert is shown, cleared by its first reward: a network that reports the reward of
+  // one advert again and again pays it once. (A reward after the close report still counts.)
+  bool odulBekleniyor = false;
 
   adnet::AdvertService& service;
   // Gold paid by a random-gold advert is written at once, so closing the game right after the advert

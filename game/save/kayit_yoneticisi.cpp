@@ -25,12 +25,8 @@ void writeRecordOf(Engine& engine, std::uint8_t kayitID, const std::string& path
     engine.logLine("save id " + std::to_string(kayitID) + " not written: " + status.error().message);
 }
 
-// Only a regular file is opened: a folder at the path would fail later, a pipe would block the start.
-template <class Record>
-nrbf::Result<Record> readSaveFile(const std::string& path) {
-  if (!files::fileExists(path)) return nrbf::Error{"'" + path + "' is not a file"};
-  return readRecordFile<Record>(path);
-}
+// How a load of one record went.
+enum class ReadOutcome { loaded, keptAside, leftInPlace };
 
 void keepUnreadableFileAside(Engine& engine, const std::string& path, const std::string& problem) {
   const auto kept = keepAside(path);
@@ -44,15 +40,23 @@ void keepUnreadableFileAside(Engine& engine, const std::string& path, const std:
   }
 }
 
+// Only a file read whole and found wrong is damage; one the system would not read now may be a good
+// save, so it stays where it is for the next launch.
 template <class Record, class Controller>
-bool readRecordInto(Engine& engine, const std::string& path, Controller& controller) {
-  const auto record = readSaveFile<Record>(path);
-  if (!record) {
-    keepUnreadableFileAside(engine, path, record.error().message);
-    return false;
+ReadOutcome readRecordInto(Engine& engine, const files::ReadCalls& calls, const std::string& path,
+                           Controller& controller) {
+  const auto record = readRecordFile<Record>(path, calls);
+  if (record) {
+    copyRecord(record.value(), controller);
+    return ReadOutcome::loaded;
   }
-  copyRecord(record.value(), controller);
-  return true;
+  if (record.error().unreadableNow) {
+    engine.logLine("save file '" + path + "' cannot be read now, left in place, first-launch values used: " +
+                   record.error().message);
+    return ReadOutcome::leftInPlace;
+  }
+  keepUnreadableFileAside(engine, path, record.error().message);
+  return ReadOutcome::keptAside;
 }
 
 // First-launch values, one record a save id: no gold, nothing played, only general culture open, the
@@ -77,7 +81,7 @@ struct SCKayitYoneticisi::RecordSlot {
   std::string SCKayitYoneticisi::*dosyaYolu;
   void (SCKayitYoneticisi::*loader)();
   void (*write)(SCKayitYoneticisi& manager, const std::string& path);
-  bool (*read)(SCKayitYoneticisi& manager, const std::string& path);
+  ReadOutcome (*read)(SCKayitYoneticisi& manager, const std::string& path);
   void (*setDefaults)(SCKayitYoneticisi& manager);
 };
 
@@ -94,7 +98,8 @@ constexpr Slot recordSlot(std::string SCKayitYoneticisi::*dosyaYolu, void (SCKay
             writeRecordOf<Record>(manager.engine(), Record::saveId, path, *(manager.*controllerOf));
           },
           [](SCKayitYoneticisi& manager, const std::string& path) {
-            return readRecordInto<Record>(manager.engine(), path, *(manager.*controllerOf));
+            return readRecordInto<Record>(manager.engine(), manager.readCalls(), path,
+                                          *(manager.*controllerOf));
           },
           [](SCKayitYoneticisi& manager) { copyRecord(defaults, *(manager.*controllerOf)); }};
 }
@@ -141,12 +146,24 @@ void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
 }
 
 void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu) {
-  if (const RecordSlot* slot = slotOf(kayitID)) slot->write(*this, pathOf(dosyaYolu));
+  const RecordSlot* slot = slotOf(kayitID);
+  if (slot == nullptr) return;
+  if (heldBack_[kayitID]) {
+    if (!heldBackLogged_[kayitID])
+      engine().logLine("save id " + std::to_string(kayitID) + " not written in this run: its file '" +
+                       pathOf(dosyaYolu) + "' could not be read at start and is kept as it is");
+    heldBackLogged_[kayitID] = true;
+    return;
+  }
+  slot->write(*this, pathOf(dosyaYolu));
 }
 
 bool SCKayitYoneticisi::VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu) {
   const RecordSlot* slot = slotOf(kayitID);
-  return slot != nullptr && slot->read(*this, pathOf(dosyaYolu));
+  if (slot == nullptr) return false;
+  const ReadOutcome outcome = slot->read(*this, pathOf(dosyaYolu));
+  if (outcome == ReadOutcome::leftInPlace) heldBack_[kayitID] = true;
+  return outcome == ReadOutcome::loaded;
 }
 
 void SCKayitYoneticisi::BaslangicVeriYukleyicisisi() {

@@ -6,6 +6,7 @@
 
 #include "game/save/save_records.h"
 #include "platform/engine/component.h"
+#include "platform/files/files.h"
 #include "platform/scene/registry.h"
 
 namespace ys::game {
@@ -17,8 +18,11 @@ class SCKaynaklar;
 /// The save manager: when the scene starts it loads the six save records, or the first-launch values
 /// where a file is missing, into the wallet, the category controller and the appearance controller, and
 /// has each show what it got; from then on it writes a record whole, at once, whenever a controller
-/// changes one of its values. A file that cannot be read is kept aside and its record starts afresh; a
-/// write that fails is logged, and the next write of that record tries again.
+/// changes one of its values. A file that was read whole but holds no valid record is kept aside and
+/// its record starts afresh. A file that is there but that the system would not read (an I/O error, a
+/// permission) is left where it is: its record plays with the first-launch values and is not written
+/// in this run, so the next launch reads the file. A write that fails is logged, and the next write of
+/// that record tries again.
 class SCKayitYoneticisi : public Component {
  private:
   std::string kaynakVerisiKayitYolu = KaynakKYon::fileName;
@@ -30,8 +34,17 @@ class SCKayitYoneticisi : public Component {
   SCKaynaklar* kaynaklar = nullptr;
   SCKategoriIslemleri* kategoriler = nullptr;
   SCAyarlar* ayarlar = nullptr;
+  const files::ReadCalls* readCalls_ = &files::readCalls();
+  // By save id (index 0 unused): records whose file could not be read at start, whose writes are held
+  // back so as not to replace a good file with first-launch values; and whether that was logged.
+  std::array<bool, 7> heldBack_{};
+  std::array<bool, 7> heldBackLogged_{};
 
  public:
+  /// The calls the loads read the save files through; tests hand in failing ones before start().
+  void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
+  const files::ReadCalls& readCalls() const { return *readCalls_; }
+
   /// Finds its three companions and loads every record. The appearance controller must have started
   /// first: the routines that show the looks and the sound write through its own reference to this.
   void start() override;
@@ -51,7 +64,8 @@ class SCKayitYoneticisi : public Component {
   /// Fills a fresh record of kayitID from the controllers and replaces the file dosyaYolu with it.
   void VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu);
   /// Copies the record of kayitID in the file dosyaYolu into the controllers. False when the file
-  /// cannot be read: it is then kept aside, and the controllers are left as they were.
+  /// cannot be read: it is then kept aside, or left in place with the record's writes held back, and
+  /// the controllers are left as they were.
   bool VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu);
   /// The six loaders in the order of their save ids, each to its end before the next.
   void BaslangicVeriYukleyicisisi();

@@ -27,10 +27,11 @@ Status writeRecordFile(const std::string& path, const Record& record) {
 }
 
 // The record in the file at `path`, or why there is none: the file cannot be read, its stream is
-// malformed, or it holds another record.
+// malformed, or it holds another record. A file the system would not read now comes back as an error
+// marked `unreadableNow`, as files::readAll marks it.
 template <class Record>
-Result<Record> readRecordFile(const std::string& path) {
-  const auto bytes = files::readAll(path, nrbf::kMaxStreamBytes);
+Result<Record> readRecordFile(const std::string& path, const files::ReadCalls& calls = files::readCalls()) {
+  const auto bytes = files::readAll(path, nrbf::kMaxStreamBytes, calls);
   if (!bytes) return bytes.error();
   auto record = readRecord<Record>(bytes.value());
   if (!record) return Error{path + ": " + record.error().message};

@@ -27,7 +27,12 @@ void SCBaslangic::AyarlariYukle() {
 
 void SCBaslangic::DosyaKontrolu() {
   const std::string altKlasor = engine().dataFolder() + zeqRes;
-  if (!files::folderExists(altKlasor)) {
+  // A sub-folder that is a link would take the session file wherever it leads, out of the data
+  // folder: nothing is made or written through it.
+  if (const auto linked = files::refuseLinkedFolders(engine().dataFolder(), zeqRes + kOturumKlasoru);
+      !linked) {
+    engine().logLine("Oturum klasörü kullanılmadı: " + linked.error().message);
+  } else if (!files::folderExists(altKlasor)) {
     VeriYazdirma();
   } else if (!files::fileExists(altKlasor + kOturumDosyasi)) {
     // The sub-folder alone says "not the first run", but without the session file no advert would

@@ -11,6 +11,9 @@ namespace ys::game {
 class SCAyarlar;
 class SCSRNowStream;
 
+/// The game's own sub-folder of the data folder (the session file's), unless the scene names another.
+inline constexpr const char* kVarsayilanOyunKlasoru = "/7KRBRes";
+
 /// The game's own start-up: picks the quiz music, makes sure the game's sub-folder of the data folder
 /// holds the session file (copied from the packaged resource), and has the advert controller read it.
 class SCBaslangic : public Component {
@@ -20,7 +23,7 @@ class SCBaslangic : public Component {
 
  public:
   /// The game's sub-folder below the data folder, with its leading "/".
-  std::string zeqRes = "/7KRBRes";
+  std::string zeqRes = kVarsayilanOyunKlasoru;
 
   void start() override;
 

@@ -10,6 +10,10 @@ namespace ys {
 // the system's reason, a stream error the byte offset where it was found.
 struct Error {
   std::string message;
+  // Set by the file library when a file is there but the system would not hand over its bytes (an
+  // I/O error, no descriptor or memory free, no permission): nothing is known about what it holds,
+  // so it must not be taken for damage.
+  bool unreadableNow = false;
 };
 
 // Either a value or the Error that prevented it, for the libraries that never throw past their API.

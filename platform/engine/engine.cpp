@@ -116,6 +116,7 @@ TapResult Engine::hitTest(Vec2 point) const {
 }
 
 TapResult Engine::tap(Vec2 point) {
+  keys_.pointerUsed();
   TapResult result = hitTest(point);
   if (!result.reached()) return result;
   const Button& button = *result.button->button();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_object.h"
+#include "key_input.h"
 #include "log.h"
 #include "motion_clock.h"
 #include "one_shot_sounds.h"
@@ -82,9 +83,13 @@ class Engine {
   TapResult hitTest(Vec2 point) const;
   /// Taps at a reference point: runs the bindings of the button it reaches, if any, then starts its
   /// press sound (after the bindings, so that switching sound on is heard and switching it off is not).
+  /// The focus of the keys stops showing, as a tap is a pointer's.
   TapResult tap(Vec2 point);
   /// The button a pointer holds down now (it sinks while held), or nullptr once it is let go.
   void setHeldButton(const GameObject* button) { motion_.setHeld(button); }
+  /// Keys and gamepad buttons: what every front end hands its key and controller events to.
+  KeyInput& keys() { return keys_; }
+  const KeyInput& keys() const { return keys_; }
 
   // ---- Services ---------------------------------------------------------------------------------
   Resources& resources() { return resources_; }
@@ -133,6 +138,7 @@ class Engine {
   Log log_;
   OneShotSounds sounds_;
   MotionClock motion_;
+  KeyInput keys_{*this};
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> startOrder_;
   std::vector<Continuation> continuations_;

@@ -78,6 +78,8 @@ struct Button {
   bool interactable = true;
   std::vector<Binding> onClick;
   std::string pressSound;  // resource path of a one-shot sound a tap that reaches it starts; "" for none
+  std::vector<std::string> keys;  // key names that press it (KeyInput)
+  bool primary = false;           // where the focus lands when its screen comes up
 
   /// Runs every binding in order (the caller checks interactable).
   void click() const;

@@ -64,6 +64,16 @@ class Builder {
   Builder(DrawList& list, const MotionClock& motion) : list_(list), motion_(motion) {}
   ~Builder() { list_.items.resize(used_); }
 
+  void addFocusRing(const Rect& focused) {
+    const float out = kFocusRingGap + kFocusRingWidth;
+    const Rect around{focused.x - out, focused.y - out, focused.w + 2 * out, focused.h + 2 * out};
+    FocusRingItem& ring = reuse<FocusRingItem>(list_, used_++, around, false, Placement{});
+    // Bright yellow on a near-black edge: neither is a colour the game's screens are made of.
+    ring.color = Color{1.0f, 0.85f, 0.1f, 1};
+    ring.edge = Color{0.05f, 0.05f, 0.1f, 1};
+    ring.width = kFocusRingWidth;
+  }
+
   void addObject(const GameObject& o, bool dimmed, const Placement& parent) {
     if (!o.activeSelf()) return;  // and so nothing under it shows either
     dimmed = dimmed || (o.button() != nullptr && !o.button()->interactable);
@@ -117,6 +127,8 @@ Color shownColor(const Color& c, bool dimmed) {
 void buildDrawList(const Engine& engine, DrawList& list) {
   Builder builder(list, engine.motion());
   for (const auto& root : engine.roots()) builder.addObject(*root, false, Placement{});
+  // The ring stands around where the control rests: it is there to be read, not to move.
+  if (const GameObject* focus = engine.keys().shownFocus()) builder.addFocusRing(focus->rect());
 }
 
 Rect drawnRect(const DrawItem& item) {

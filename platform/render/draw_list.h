@@ -54,12 +54,20 @@ struct TextItem {
   std::optional<TextOutline> outline;  // drawn under every run's glyphs
 };
 
-/// One thing drawn. A later kind (a focus ring around the control a keyboard stands on) joins the
-/// variant.
+/// The ring around the control that the keyboard's or gamepad's focus stands on: a band of `color`
+/// `width` wide just inside the item's rectangle, edged on both sides by `edge` so that it reads on
+/// light and dark screens alike. Drawn last, over everything.
+struct FocusRingItem {
+  Color color;
+  Color edge;
+  float width = 0;  // reference pixels of the whole band, edges included
+};
+
+/// One thing drawn.
 struct DrawItem {
   Rect rect;            // reference coordinates, at the item's resting size
   bool dimmed = false;  // under a button that cannot be pressed: drawn through kDimmedTint
-  std::variant<ImageItem, TextItem> content;
+  std::variant<ImageItem, TextItem, FocusRingItem> content;
   // Motion: the item is drawn scaled by `scale` about the centre of `rect` (text, outline and all),
   // with every colour's alpha multiplied by `alpha`. An object's motion carries what is under it
   // along, so `rect` is already moved to where its ancestors' scaling puts it.
@@ -69,6 +77,9 @@ struct DrawItem {
 
 /// Where `item` covers the screen: its rectangle scaled by its `scale` about its centre.
 Rect drawnRect(const DrawItem& item);
+
+/// How far the focus ring stands outside the focused control, and how wide it is.
+inline constexpr float kFocusRingGap = 6, kFocusRingWidth = 14;
 
 /// The frame: items back to front.
 struct DrawList {
@@ -83,7 +94,7 @@ Color shownColor(const Color& c, bool dimmed);
 
 /// What the engine's scene shows now: objects active in the hierarchy, depth first, a parent before
 /// its children; images that show nothing (no fill, no area) and texts without a
-/// character are left out.
+/// character are left out. The focus ring, while the keys' focus shows, comes last.
 DrawList buildDrawList(const Engine& engine);
 /// The same into `list`, reusing the memory of the frame it held: a front end that builds a list
 /// every frame keeps one.

@@ -92,6 +92,12 @@ std::uint64_t digestAtDevicePixels(const DrawList& list, const Letterbox& box) {
     d.add(item.alpha);
     if (const auto* img = std::get_if<ImageItem>(&item.content)) addImage(*img, at, item.dimmed, d);
     if (const auto* txt = std::get_if<TextItem>(&item.content)) addText(*txt, box.scale(), item.dimmed, d);
+    if (const auto* ring = std::get_if<FocusRingItem>(&item.content)) {
+      d.add(std::int32_t{'F'});
+      d.add(ring->color);
+      d.add(ring->edge);
+      d.add(static_cast<std::int32_t>(devicePixels(ring->width, box.scale())));
+    }
   }
   return d.value();
 }

@@ -1,9 +1,13 @@
 #include "scene_loader.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "platform/engine/key_input.h"
 
 namespace ys {
 
@@ -87,6 +91,8 @@ class Loader {
 
   float number(const json& v, const std::string& where, const std::string& key) const {
     if (!v.is_number()) fail(where, key, "must be a number");
+    if (!(std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()))
+      fail(where, key, "the number is out of range");
     return v.get<float>();
   }
   bool boolean(const json& v, const std::string& where, const std::string& key) const {
@@ -201,10 +207,19 @@ class Loader {
 
   void buildButton(Button& b, const json& j, const std::string& where) {
     if (!j.is_object()) fail(where, "button", "must be an object");
-    checkKeys(j, {"interactable", "pressSound", "onClick"},
+    checkKeys(j, {"interactable", "pressSound", "onClick", "keys", "primary"},
               [&](const std::string& k) { fail(where, "button." + k, "unknown key"); });
     if (j.contains("interactable")) b.interactable = boolean(j["interactable"], where, "button.interactable");
     if (j.contains("pressSound")) b.pressSound = soundClip(j["pressSound"], where, "button.pressSound");
+    if (j.contains("primary")) b.primary = boolean(j["primary"], where, "button.primary");
+    if (j.contains("keys")) {
+      if (!j["keys"].is_array()) fail(where, "button.keys", "must be an array of key names");
+      for (const json& k : j["keys"]) {
+        const std::string name = string(k, where, "button.keys");
+        if (!isKeyName(name)) fail(where, "button.keys", "'" + name + "' is not a key name");
+        b.keys.push_back(name);
+      }
+    }
     if (j.contains("onClick")) {
       if (!j["onClick"].is_array()) fail(where, "button.onClick", "must be an array");
       buttons_.push_back({&b, &j["onClick"], where});
@@ -392,6 +407,55 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
+// Finds the first number too large for a double, which the JSON parser refuses without saying where
+// in the scene it is: everything else is accepted, so only that refusal stops the walk.
+class HugeNumberFinder : public nlohmann::json_sax<json> {
+ public:
+  std::optional<std::size_t> at;  // the offset just past the number
+  std::string token;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const nlohmann::detail::exception& error) override {
+    if (error.id == 406) {  // number overflow
+      at = position;
+      token = lastToken;
+    }
+    return false;
+  }
+};
+
+// The scene text with every number beyond a double written as one beyond a float, which the loader
+// refuses with the object and the key that hold it, as it refuses any other bad value.
+std::string withHugeNumbersInRange(std::string_view text) {
+  std::string out(text);
+  for (int guard = 0; guard < 1000; ++guard) {
+    HugeNumberFinder finder;
+    json::sax_parse(out, &finder);
+    if (!finder.at || finder.token.empty()) break;
+    const std::size_t end = std::min(*finder.at, out.size());
+    const std::size_t begin = out.rfind(finder.token, end);
+    if (begin == std::string::npos) break;
+    // Padded with blanks to the same length, so that the place of any later error stays where it is.
+    std::string tamed = finder.token[0] == '-' ? "-1e300" : "1e300";
+    if (tamed.size() > finder.token.size()) break;  // no shorter number overflows
+    tamed.resize(finder.token.size(), ' ');
+    out.replace(begin, finder.token.size(), tamed);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,
@@ -399,9 +463,12 @@ std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& re
   if (!engine.roots().empty()) return fileName + ": the engine already holds a scene";
   json doc;
   try {
-    doc = json::parse(text.begin(), text.end());
+    const std::string inRange = withHugeNumbersInRange(text);
+    doc = json::parse(inRange.begin(), inRange.end());
   } catch (const json::parse_error& e) {
     return fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON";
+  } catch (const json::exception& e) {
+    return fileName + ": not valid JSON: " + e.what();
   }
   try {
     LoadedScene scratch;

@@ -8,6 +8,8 @@ namespace ys {
 void addTimeCommands(ScriptDriver& driver);
 /// click, tap, expect-click, answer.
 void addInputCommands(ScriptDriver& driver);
+/// key, pad, expect-focus.
+void addKeyCommands(ScriptDriver& driver);
 /// expect, expect-engine.
 void addStateExpectations(ScriptDriver& driver);
 /// expect-log, expect-log~, expect-sound, expect-file.

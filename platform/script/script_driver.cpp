@@ -6,6 +6,7 @@
 
 #include "builtin_commands.h"
 #include "platform/engine/frame_step.h"
+#include "platform/files/files.h"
 #include "script_lexer.h"
 
 namespace ys {
@@ -26,6 +27,10 @@ std::string argumentCount(const ScriptCommand& c) {
   return std::to_string(c.minArgs) + between + std::to_string(c.maxArgs) + " arguments";
 }
 
+std::string tooLong() {
+  return "the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& frontEnd,
@@ -37,6 +42,7 @@ ScriptDriver::ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& f
       out_(&std::cout) {
   addTimeCommands(*this);
   addInputCommands(*this);
+  addKeyCommands(*this);
   addStateExpectations(*this);
   addRecordExpectations(*this);
   addOutputCommands(*this);
@@ -58,6 +64,9 @@ std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vec
     const std::string_view raw = script.substr(0, newline);
     script = newline == std::string_view::npos ? std::string_view{} : script.substr(newline + 1);
     ++number;
+    if (raw.size() > kMaxScriptLineBytes)
+      return "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
+             " bytes (it begins '" + std::string(raw.substr(0, 40)) + "')";
     const std::string text = trimmed(raw);
     const std::string where = "line " + std::to_string(number) + ": " + text + ": ";
     LexedLine lexed = lexScriptLine(raw);
@@ -79,6 +88,10 @@ std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vec
 
 std::optional<std::string> ScriptDriver::load(std::string_view script) {
   loaded_.clear();
+  // An editor's byte-order mark says only that the text is UTF-8, which a script always is.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark) script.remove_prefix(kByteOrderMark.size());
+  if (script.size() > kMaxScriptBytes) return tooLong();
   std::vector<Line> lines;
   if (auto error = parse(script, lines)) return error;
   loaded_ = std::move(lines);
@@ -86,18 +99,24 @@ std::optional<std::string> ScriptDriver::load(std::string_view script) {
 }
 
 std::optional<std::string> ScriptDriver::loadFile(const std::string& path) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      loaded_.clear();
-      return path + ": the script cannot be read";
-    }
-    text << in.rdbuf();
+  loaded_.clear();
+  if (path != "-" && files::folderExists(path)) return path + ": the script cannot be read: it is a folder";
+  std::ifstream file;
+  if (path != "-") {
+    file.open(path, std::ios::binary);
+    if (!file) return path + ": the script cannot be read";
   }
-  return load(text.str());
+  std::istream& in = path == "-" ? std::cin : file;
+  // Read in pieces, so that an endless input (a device, a pipe) stops at the limit instead of filling
+  // the memory.
+  std::string text;
+  char chunk[16384];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) return path + ": " + tooLong();
+  }
+  if (in.bad()) return path + ": the script cannot be read";
+  return load(text);
 }
 
 int ScriptDriver::runLoaded(std::ostream& out, std::ostream& err) {

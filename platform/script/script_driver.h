@@ -47,6 +47,11 @@ struct AnswerRule {
 
 /// Plays a scenario script against a started scene: parses every line first (a bad line exits 2
 /// before anything runs), then runs them in order; time passes only through frames and wait.
+/// The largest script and the longest line of one: far above any real scenario, low enough that a
+/// wrong file (a device, a log) is refused at once rather than read into memory.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kMaxScriptLineBytes = 8192;
+
 class ScriptDriver {
  public:
   ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& frontEnd, AnswerRule answerRule = {});

@@ -54,7 +54,9 @@ std::string dumpState(const Engine& engine, const LoadedScene& scene) {
                        {"widgets", widgetsOf(o, engine)}});
   });
   doc["objects"] = std::move(objects);
-  return doc.dump(2);
+  // A log line may hold bytes that are not UTF-8 (a data folder's path names what the system gave):
+  // they are written as U+FFFD rather than stop the dump.
+  return doc.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace ys

@@ -87,6 +87,8 @@ void ScenePainter::paint(const render::DrawList& list, const Resources& resource
       paintImage(*img, resources, at, item.dimmed, moved);
     else if (const auto* txt = std::get_if<render::TextItem>(&item.content))
       paintText(*txt, at, box.scale(), item.dimmed, moved);
+    else if (const auto* ring = std::get_if<render::FocusRingItem>(&item.content))
+      paintFocusRing(*ring, at, box.scale());
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!cleared_) clear();  // nothing was drawn
@@ -186,6 +188,24 @@ void ScenePainter::paintImage(const render::ImageItem& img, const Resources& res
   const bool copy = opaque && dst.w >= SolidTiles::kNarrow;
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+void ScenePainter::paintFocusRing(const render::FocusRingItem& ring, const PixelRect& at, float scale) {
+  // Three nested frames of filled bands: the edge, the colour, the edge again, so the ring reads
+  // whatever lies under it. However small the window, each band keeps at least a pixel.
+  const int band = std::max(3, static_cast<int>(std::lround(ring.width * scale)));
+  const int edge = std::max(1, band / 4);
+  beforeDrawing(SDL_Rect{at.x, at.y, 0, 0}, false);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const auto frame = [&](int inset, int width, const Color& c) {
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    const int x = at.x + inset, y = at.y + inset, w = at.w - 2 * inset, h = at.h - 2 * inset;
+    const SDL_Rect sides[] = {
+        {x, y, w, width}, {x, y + h - width, w, width}, {x, y, width, h}, {x + w - width, y, width, h}};
+    SDL_RenderFillRects(renderer_, sides, 4);
+  };
+  frame(0, band, ring.edge);
+  frame(edge, band - 2 * edge, ring.color);
 }
 
 void ScenePainter::paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed,

@@ -57,6 +57,7 @@ class ScenePainter {
                   const ItemMotion& moved);
   void paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed,
                  const ItemMotion& moved);
+  void paintFocusRing(const render::FocusRingItem& ring, const PixelRect& at, float scale);
   /// The file of a sprite's resource path, looked up once: assets do not change while the game runs.
   const std::optional<std::string>& spriteFile(const Resources& resources, const std::string& path);
 

@@ -7,6 +7,7 @@
 
 #include "audio_player.h"
 #include "frame_clock.h"
+#include "game_controllers.h"
 #include "platform/engine/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_digest.h"
@@ -15,6 +16,7 @@
 #include "scene_painter.h"
 #include "sdl_handles.h"
 #include "sdl_libraries.h"
+#include "window_icon.h"
 
 namespace ys {
 
@@ -73,6 +75,7 @@ class SdlFrontEnd final : public FrontEnd {
   TexturePtr screenshotTarget_;  // in a window: made on the first screenshot
   std::unique_ptr<ScenePainter> painter_;
   std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<GameControllers> controllers_;
   FrameClock clock_;
   render::DrawList list_;  // of the last frame presented, kept for its memory
 
@@ -120,6 +123,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     fail(std::string("cannot open a window: ") + SDL_GetError());
     return;
   }
+  if (!offscreen_) setWindowIcon(window_.get(), options.iconFile);
 
   const Uint32 rendererFlags =
       offscreen_ ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
@@ -144,6 +148,7 @@ SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
     }
   }
   audio_ = std::make_unique<AudioPlayer>();
+  if (!offscreen_) controllers_ = std::make_unique<GameControllers>();
   painter_ = std::make_unique<ScenePainter>(renderer_.get(), options.assetsDir);
 }
 
@@ -211,7 +216,13 @@ bool SdlFrontEnd::pumpEvents(Engine& engine, bool acceptTaps) {
         e.type == SDL_FINGERDOWN ? press(engine, at) : release(engine, at);
         break;
       }
+      case SDL_KEYDOWN:
+        // A held key repeats only where that means something: walking the focus.
+        if (e.key.repeat == 0 || isWalkKey(SDL_GetKeyName(e.key.keysym.sym)))
+          engine.keys().pressKey(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0);
+        break;
       default:
+        if (controllers_) controllers_->handle(e, engine);
         break;
     }
   }

@@ -12,6 +12,7 @@ struct SdlOptions {
   int width = 0, height = 0;
   bool fullscreen = false;
   std::string assetsDir;
+  std::string iconFile;  // the window's icon; empty: the desktop's default
 };
 
 /// A window (or, offscreen, a 1080 x 1920 target on SDL's dummy driver) that draws the engine's scene,

@@ -46,9 +46,15 @@ SdlLibraries::SdlLibraries(bool offscreen) {
     return;
   }
   img_ = true;
+  // Those of the rasterised sprites, of SDL_image's PNGs and SVGs, and of the bands.
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888,
+                        SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888,
+                        SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR24})
+    if (SDL_PixelFormat* pinned = SDL_AllocFormat(format)) pinnedFormats_.push_back(pinned);
 }
 
 SdlLibraries::~SdlLibraries() {
+  for (SDL_PixelFormat* pinned : pinnedFormats_) SDL_FreeFormat(pinned);
   if (img_) IMG_Quit();
   if (ttf_) TTF_Quit();
   if (sdl_) SDL_Quit();

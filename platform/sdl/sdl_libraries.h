@@ -1,7 +1,10 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ys::sdl {
 
@@ -21,6 +24,10 @@ class SdlLibraries {
  private:
   std::optional<std::string> error_;
   bool sdl_ = false, ttf_ = false, img_ = false;
+  // SDL shares one pixel format object among all surfaces of that format, on every thread, and frees
+  // it with the last of them. Held from here, on the main thread before any rasterising thread
+  // starts, the formats those threads make are never allocated or freed under their feet.
+  std::vector<SDL_PixelFormat*> pinnedFormats_;
 };
 
 }  // namespace ys::sdl

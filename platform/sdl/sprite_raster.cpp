@@ -43,34 +43,43 @@ SurfacePtr withoutRoundingEdge(SurfacePtr argb) {
   return cut;
 }
 
-SurfacePtr rasterise(const std::string& file, int w, int h) {
-  // A large sprite is cut into bands rasterised side by side.
+// A loaded surface, and whether it is known to be ARGB8888 already. Known from how it was made, never
+// read from the surface: its pixel format is an object SDL shares between all surfaces of that format
+// and all threads, allocated and freed under a lock of SDL's own that this code cannot take part in,
+// so a rasterising thread must not look into it.
+struct Loaded {
+  SurfacePtr surface;
+  bool argb = false;
+};
+
+Loaded rasterise(const std::string& file, int w, int h) {
+  // A large sprite is cut into bands rasterised side by side, into a surface made in ARGB8888.
   if (static_cast<long>(w) * h >= kBandedSprite)
-    if (SurfacePtr banded = rasteriseSvgInBands(file, w, h)) return banded;
+    if (SurfacePtr banded = rasteriseSvgInBands(file, w, h)) return {std::move(banded), true};
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (rw == nullptr) return nullptr;
+  if (rw == nullptr) return {};
   SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
-  return surface;
+  return {std::move(surface), false};
 }
 
-SurfacePtr load(const std::string& file, int w, int h, SpriteFit fit) {
-  if (!isSvgFile(file)) return SurfacePtr(IMG_Load(file.c_str()));
+Loaded load(const std::string& file, int w, int h, SpriteFit fit) {
+  if (!isSvgFile(file)) return {SurfacePtr(IMG_Load(file.c_str())), false};
   // The rasteriser keeps the sprite's shape and fits it inside w x h.
-  SurfacePtr surface = rasterise(file, w, h);
-  if (!surface || fit == SpriteFit::Keep) return surface;
+  Loaded loaded = rasterise(file, w, h);
+  if (!loaded.surface || fit == SpriteFit::Keep) return loaded;
   // Stretching: rasterise along the direction that falls short, so the texture is only ever shrunk.
-  if (surface->w + 1 < w) return rasterise(file, w, 0);
-  if (surface->h + 1 < h) return rasterise(file, 0, h);
-  return surface;
+  if (loaded.surface->w + 1 < w) return rasterise(file, w, 0);
+  if (loaded.surface->h + 1 < h) return rasterise(file, 0, h);
+  return loaded;
 }
 
-SurfacePtr inArgb(SurfacePtr loaded) {
-  if (!loaded) return nullptr;
+SurfacePtr inArgb(Loaded loaded) {
+  if (!loaded.surface) return nullptr;
   // (A large sprite comes from the bands in this format already: no second full-screen copy.)
-  return loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-             ? std::move(loaded)
-             : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return loaded.argb
+             ? std::move(loaded.surface)
+             : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 // The whole sprite at the surface's own size.
@@ -105,7 +114,7 @@ SpriteRaster rasteriseSpritePart(const std::string& file, int w, int h, SpriteFi
   const double detail = 1.0 / divisor;
   if (std::optional<SvgPart> part =
           rasteriseSvgPart(file, w, h, fit == SpriteFit::Keep, visible, detail, maxSide)) {
-    SpriteRaster raster = whole(inArgb(std::move(part->surface)));
+    SpriteRaster raster = whole(inArgb({std::move(part->surface), part->argb}));
     raster.fullW = part->fullW;
     raster.fullH = part->fullH;
     raster.part = part->part;

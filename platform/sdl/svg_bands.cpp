@@ -207,6 +207,7 @@ std::optional<SvgPart> rasteriseSvgPart(const std::string& file, int w, int h, b
   };
   const int bands = bandsFor(outH);
   out.surface = bands < 2 ? rasteriseText(bandDoc(0, outH), outW, outH) : inBands(outW, outH, bands, bandDoc);
+  out.argb = bands >= 2;
   return out;
 }
 

@@ -20,6 +20,7 @@ SurfacePtr rasteriseSvgInBands(const std::string& file, int w, int h);
 /// surface that may have fewer pixels than the part (null when nothing of the sprite shows).
 struct SvgPart {
   SurfacePtr surface;
+  bool argb = false;  // made in ARGB8888 (as the bands are), so it needs no conversion
   int fullW = 0, fullH = 0;
   SDL_Rect part{0, 0, 0, 0};
 };

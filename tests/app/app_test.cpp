@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +13,9 @@
 
 #include "app/app_folders.h"
 #include "app/app_options.h"
+#include "app/legacy_data.h"
 #include "app/run_game.h"
+#include "tests/support/temp_folder.h"
 
 namespace ys {
 namespace {
@@ -75,6 +80,30 @@ TEST(AppOptions, AMistakeExitsTwoAndHelpExitsZero) {
   EXPECT_EQ(std::get<int>(help), 0);
 }
 
+TEST(AppOptions, AValueThatWouldQuietlyMeanSomethingElseIsRefusedWithItsReason) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615, not '-1'\n"},
+      {{"--seed", "18446744073709551616"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, not "},
+      {{"--seed", "12345678901234567890123"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, not "},
+      {{"--seed", "+7"}, "--seed: expected a whole number"},
+      {{"--data-dir", ""}, "--data-dir: expected a folder, not an empty name\n"},
+  };
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    const auto parsed = parse(c.args);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::holds_alternative<int>(parsed)) << c.args[1];
+    EXPECT_EQ(std::get<int>(parsed), 2) << c.args[1];
+    EXPECT_THAT(err, ::testing::StartsWith(c.message));
+  }
+  EXPECT_EQ(std::get<AppOptions>(parse({"--seed", "18446744073709551615"})).seed, 18446744073709551615u);
+}
+
 // Sets environment variables for one test and puts the old values back.
 class EnvironmentTest : public ::testing::Test {
  protected:
@@ -94,16 +123,84 @@ class EnvironmentTest : public ::testing::Test {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
-TEST_F(EnvironmentTest, DefaultDataFolderIsWhereSdlWouldPutIt) {
+TEST_F(EnvironmentTest, DataFoldersFollowXdgDataHome) {
   set("XDG_DATA_HOME", "/x/data/");
   set("HOME", "/h");
-  EXPECT_EQ(defaultDataFolder(), "/x/data/YediSoru/YediSoru");
+  EXPECT_EQ(defaultDataFolder(), "/x/data/yedisoru");
+  EXPECT_EQ(legacyDataFolder(), "/x/data/YediSoru/YediSoru");
   set("XDG_DATA_HOME", "");
-  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/YediSoru/YediSoru");
+  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/yedisoru");
   set("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/YediSoru/YediSoru");
+  EXPECT_EQ(defaultDataFolder(), "/h/.local/share/yedisoru");
+  EXPECT_EQ(legacyDataFolder(), "/h/.local/share/YediSoru/YediSoru");
   set("HOME", nullptr);
   EXPECT_EQ(defaultDataFolder(), std::nullopt);
+  EXPECT_EQ(legacyDataFolder(), std::nullopt);
+}
+
+// The saves of a version that kept them in YediSoru/YediSoru come along once, and only into a folder
+// that holds none of the game's own entries.
+TEST(LegacyData, MovesTheGamesEntriesOnlyIntoAFolderWithoutThem) {
+  const std::vector<std::string> saves = {"G7O05T51.zeq", "U27PNN03.zeq", "902HOAR3.zeq",
+                                          "2125THY3.zeq", "YMD2C7SI.zeq", "3T50ANDZ.zeq"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> oldEntries, newEntries;  // "x/" is a folder
+    std::vector<std::string> oldAfter, newAfter;
+  };
+  std::vector<std::string> all = saves;
+  all.push_back("7KRBRes/SRNow/Session.zeqSes");
+  const Case cases[] = {
+      {"everything moves and the old folders go", all, {}, {}, all},
+      {"a stranger's file stays behind",
+       {"G7O05T51.zeq", "notlar.txt"},
+       {},
+       {"notlar.txt"},
+       {"G7O05T51.zeq"}},
+      {"a started new folder is kept as it is",
+       {"G7O05T51.zeq"},
+       {"U27PNN03.zeq"},
+       {"G7O05T51.zeq"},
+       {"U27PNN03.zeq"}},
+      {"a new session folder is a start too", {"G7O05T51.zeq"}, {"7KRBRes/"}, {"G7O05T51.zeq"}, {"7KRBRes/"}},
+      {"nothing old, nothing done", {}, {"kendi.txt"}, {}, {"kendi.txt"}},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder root;
+    const std::string legacy = root.path("YediSoru/YediSoru"), current = root.path("yedisoru");
+    fs::create_directories(legacy);
+    fs::create_directories(current);
+    const auto put = [](const std::string& folder, const std::string& entry) {
+      if (entry.back() == '/') return void(fs::create_directories(folder + "/" + entry));
+      fs::create_directories(fs::path(folder + "/" + entry).parent_path());
+      std::ofstream(folder + "/" + entry) << entry;
+    };
+    for (const auto& e : c.oldEntries) put(legacy, e);
+    for (const auto& e : c.newEntries) put(current, e);
+    EXPECT_EQ(adoptLegacyData(legacy, current), std::nullopt) << c.name;
+    const auto files = [](const std::string& folder) {
+      std::vector<std::string> found;
+      if (!fs::exists(folder)) return found;
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string rel = fs::relative(entry.path(), folder).string();
+        if (!entry.is_directory())
+          found.push_back(rel);
+        else if (fs::is_empty(entry.path()))
+          found.push_back(rel + "/");
+      }
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    auto sorted = [](std::vector<std::string> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+    EXPECT_EQ(files(legacy), sorted(c.oldAfter)) << c.name;
+    EXPECT_EQ(files(current), sorted(c.newAfter)) << c.name;
+    if (c.oldAfter.empty() && !c.oldEntries.empty()) {
+      EXPECT_FALSE(fs::exists(root.path("YediSoru"))) << c.name << ": the emptied old folders go";
+    }
+  }
 }
 
 TEST(AppFolders, TrailingSlashesAndMakingFolders) {
@@ -168,7 +265,8 @@ TEST_F(RunGameTest, WhatCannotBeSetUpExitsTwoWithOneMessage) {
       {{"--assets", (root / "broken").string(), "--script", ok},
        "scene.json: object '/Canvas': key 'widget': unknown key"},
       {{"--locale", "xx_YY", "--script", ok}, "yedisoru: unknown locale 'xx_YY'"},
-      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok}, "yedisoru: --ads-accept: '"},
+      {{"--ads-accept", (root / "yok.txt").string(), "--script", ok},
+       "yedisoru: --ads-accept: cannot open '"},
       {{"--log", (root / "yok" / "log.txt").string(), "--script", ok}, "yedisoru: --log: '"},
       {{"--data-dir", (root / "ok.scn" / "data").string(), "--script", ok}, "cannot be made"},
       {{"--script", (root / "yok.scn").string()}, "yok.scn: the script cannot be read"},
@@ -213,12 +311,127 @@ TEST_F(RunGameTest, AScriptThatCannotRunLeavesTheDataFolderEmpty) {
   EXPECT_NE(contents(), "");
 }
 
+TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
+  fs::create_directories(root / "huge");
+  std::ofstream(root / "huge" / "scene.json")
+      << R"({"objects": [{"name": "Canvas", "text": {"size": 1e400}}]})";
+  std::ofstream(root / "long_line.scn")
+      << "frames 1\nexpect /Canvas text \"" << std::string(20000, 'a') << "\"\n";
+  std::ofstream(root / "nested.scn") << "expect-log~ \"" << std::string(100, '(') << std::string(100, ')')
+                                     << "\" 0\n";
+  fs::create_directories(root / "folder.scn");
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--assets", (root / "huge").string(), "--script", (root / "ok.scn").string()},
+       "scene.json: object '/Canvas': key 'text.size': the number is out of range"},
+      {{"--script", "/dev/zero"}, "/dev/zero: the script is longer than 4194304 bytes"},
+      {{"--script", (root / "long_line.scn").string()},
+       "line 2: longer than 8192 bytes (it begins 'expect /Canvas text \"aaaaaaaaaaaaaaaaaaa')"},
+      {{"--script", (root / "nested.scn").string()}, "groups nested more than 50 deep"},
+      {{"--script", (root / "folder.scn").string()}, "folder.scn: the script cannot be read: it is a folder"},
+      {{"--ads-accept", root.string(), "--script", (root / "ok.scn").string()},
+       "--ads-accept: cannot read '" + root.string() + "': it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const auto [code, err] = runWith(c.args);
+    EXPECT_EQ(code, 2) << c.message;
+    EXPECT_THAT(err, ::testing::HasSubstr(c.message));
+    EXPECT_LT(err.size(), 1000u) << "the message quotes no long input whole";
+  }
+}
+
+TEST_F(RunGameTest, AByteOrderMarkBeforeTheScriptIsSkipped) {
+  std::ofstream(root / "bom.scn") << "\xEF\xBB\xBF"
+                                  << "frames 1\nexpect /Canvas active true\n";
+  const auto [code, err] = runWith({"--script", (root / "bom.scn").string()});
+  EXPECT_EQ(code, 0) << err;
+}
+
+TEST_F(RunGameTest, ADumpWritesBytesThatAreNotUtf8AsReplacements) {
+  // The session file that cannot be read is logged with its path, which holds a byte that is no UTF-8.
+  const fs::path data = root / "veri\xFF";
+  fs::create_directories(data / "7KRBRes" / "SRNow");
+  std::ofstream(data / "7KRBRes" / "SRNow" / "Session.zeqSes") << "not a record";
+  std::ofstream(root / "dump.scn") << "frames 1\ndump " << (root / "dump.json").string() << "\n";
+  ::testing::internal::CaptureStderr();
+  const auto parsed =
+      parse({"--headless", "--data-dir", data.string(), "--script", (root / "dump.scn").string()});
+  const int code = runGame(std::get<AppOptions>(parsed));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 0) << err;
+  std::ifstream in(root / "dump.json", std::ios::binary);
+  const std::string dumped((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_THAT(dumped,
+              ::testing::HasSubstr("Oturum dosyası okunamadı: " + root.string() + "/veri\xEF\xBF\xBD/"));
+}
+
+// A second launch on the data folder of a game that runs is refused, without writing there; once the
+// first is killed, whatever way, the folder is free again.
+TEST_F(RunGameTest, ASecondLaunchIsRefusedWhileTheFirstRunsAndAllowedAfterItWasKilled) {
+  const std::string data = (root / "data" / "sub").string();
+  fs::create_directories(data);
+  int script[2];
+  ASSERT_EQ(::pipe(script), 0);
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    ::dup2(script[0], 0);
+    ::close(script[1]);
+    const std::string game = std::string(YEDISORU_BINARY_DIR) + "/app/yedisoru";
+    ::execl(game.c_str(), game.c_str(), "--headless", "--assets", (root / "assets").string().c_str(),
+            "--data-dir", data.c_str(), "--script", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(script[0]);
+  // More than a pipe holds: once written, the first launch is reading its script, so it has its lock.
+  const std::string comments(std::size_t{256} << 10, '#');
+  std::string text;
+  for (std::size_t i = 0; i < comments.size(); i += 64) text += comments.substr(i, 63) + "\n";
+  ASSERT_EQ(::write(script[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+
+  const auto before = fs::directory_iterator(data) == fs::directory_iterator() ? "" : "something";
+  const auto [refused, err] = runWith({"--script", (root / "ok.scn").string()});
+  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(err,
+            "yedisoru: Yedi Soru zaten açık: aynı veri klasöründe aynı anda yalnızca bir oyun çalışabilir. "
+            "Açık olan oyunu kullanın ya da kapatıp yeniden başlatın.\n");
+  EXPECT_EQ(fs::directory_iterator(data) == fs::directory_iterator() ? "" : "something", before)
+      << "the refused launch wrote nothing";
+
+  ASSERT_EQ(::kill(first, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the first launch was still running when it was killed";
+  ::close(script[1]);
+  const auto [allowed, err2] = runWith({"--script", (root / "ok.scn").string()});
+  EXPECT_EQ(allowed, 0) << err2;
+}
+
 TEST_F(RunGameTest, WithoutADataDirTheDefaultFolderIsMade) {
   set("XDG_DATA_HOME", (root / "xdg").string().c_str());
   const auto parsed =
       parse({"--headless", "--assets", (root / "assets").string(), "--script", (root / "ok.scn").string()});
   EXPECT_EQ(runGame(std::get<AppOptions>(parsed)), 0);
-  EXPECT_TRUE(fs::is_directory(root / "xdg" / "YediSoru" / "YediSoru"));
+  EXPECT_TRUE(fs::is_directory(root / "xdg" / "yedisoru"));
+}
+
+// A player of the version before: the saves in the old place are the ones the game plays with.
+TEST_F(RunGameTest, ThePlayersOldSavesAreMovedAndRead) {
+  set("XDG_DATA_HOME", (root / "xdg").string().c_str());
+  const fs::path legacy = root / "xdg" / "YediSoru" / "YediSoru";
+  fs::create_directories(legacy);
+  fs::copy(std::string(YEDISORU_SOURCE_DIR) + "/tests/scenarios/fixtures/kayitli_oyuncu", legacy);
+  std::ofstream(root / "wallet.scn") << "wait 3.5\nclick @SCOnYukleyici.baslatBTN\n"
+                                        "expect @SCKaynaklar.kategoriAltinMetni text \"12.345\"\n";
+  const auto parsed = parse({"--headless", "--locale", "tr_TR", "--script", (root / "wallet.scn").string()});
+  ::testing::internal::CaptureStdout();
+  const int code = runGame(std::get<AppOptions>(parsed));
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::is_regular_file(root / "xdg" / "yedisoru" / "G7O05T51.zeq"));
+  EXPECT_FALSE(fs::exists(root / "xdg" / "YediSoru"));
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ def manifest():
     m["PopUP/Yildiz"] = (260, 260)
     m["PopUP/Kupa"] = (260, 260)
     m["Preloader/Logo"] = (600, 420)
+    m["Ikon/Uygulama"] = (512, 512)
     m["Preloader/BarCerceve"] = (820, 70)
     m["Preloader/BarDolgu"] = (800, 50)
     return m

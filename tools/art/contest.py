@@ -208,7 +208,28 @@ def bars():
     for name, ((c0, c1), edge, rim, rim_w) in looks.items():
         s = SVG(BW, BH)
         s.add(bar_body(s, x, y, w, h, r, s.lin([(0, c0), (1, c1)]), edge, rim=rim, rim_w=rim_w, gloss=0.45))
+        if name in VERDICT_MARKS:
+            s.add(verdict_mark(name, edge))
         s.save("Barlar/" + name)
+
+
+# The reveal must read without colour: the right bar carries a check and the wrong bar a cross, on a
+# white disc at the right end, clear of the option text, which starts at the left and stays short.
+VERDICT_MARKS = {
+    "Dogru": [[(-24, 2), (-8, 19), (25, -17)]],
+    "Yanlis": [[(-18, -18), (18, 18)], [(-18, 18), (18, -18)]],
+}
+
+
+def verdict_mark(name, ink):
+    cx, cy, r = 868, 77, 48
+    out = [circle(cx + 1, cy + 5, r, fill="#000000", opacity=0.22),
+           circle(cx, cy, r, fill="#FFFFFF"),
+           circle(cx, cy, r - 4, fill="none", stroke=ink, stroke_width=3, opacity=0.35)]
+    for stroke in VERDICT_MARKS[name]:
+        out.append(polyline([(cx + px, cy + py) for px, py in stroke], fill="none", stroke=ink, stroke_width=15,
+                            stroke_linecap="round", stroke_linejoin="round"))
+    return out
 
 
 def stable_bars():

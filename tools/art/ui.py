@@ -395,44 +395,64 @@ def trophy():
 
 # ---------------------------------------------------------------- preloader
 
-def logo():
-    s = SVG(600, 420)
+def emblem(s):
+    """The game's emblem in a 600 x 420 box: a big orange 7 in front of a teal speech bubble holding a question
+    mark. Its gradients are defined in `s`, the SVG it is going into."""
+    out = []
     # question bubble
     bx, by, br = 418, 178, 128
     bubble = circle_d(bx, by, br)
     tail = poly_d([(bx - 96, by + 72), (bx - 150, by + 170), (bx - 40, by + 112)])
     for d in (bubble, tail):
-        s.add(path(d, fill="#FFFFFF", stroke="#FFFFFF", stroke_width=20, stroke_linejoin="round"))
+        out.append(path(d, fill="#FFFFFF", stroke="#FFFFFF", stroke_width=20, stroke_linejoin="round"))
     teal = s.lin([(0, "#1FB5C8"), (1, "#005F70")])
     for d in (tail, bubble):
-        s.add(path(d, fill="#003A44", transform="translate(0 9)"))
+        out.append(path(d, fill="#003A44", transform="translate(0 9)"))
     for d in (tail, bubble):
-        s.add(path(d, fill=teal))
-    s.add(ellipse(bx - 34, by - 74, 58, 26, fill="#FFFFFF", opacity=0.22, transform="rotate(-28 %d %d)" % (bx - 34, by - 74)))
+        out.append(path(d, fill=teal))
+    out.append(ellipse(bx - 34, by - 74, 58, 26, fill="#FFFFFF", opacity=0.22, transform="rotate(-28 %d %d)" % (bx - 34, by - 74)))
     q = "M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d" % (
         bx - 46, by - 40, bx - 46, by - 78, bx - 20, by - 92, bx + 4, by - 92,
         bx + 34, by - 92, bx + 52, by - 72, bx + 52, by - 46,
         bx + 52, by - 18, bx + 22, by - 8, bx + 10, by + 4,
         bx + 2, by + 12, bx + 2, by + 22, bx + 2, by + 34)
-    s.add(path(q, fill="none", stroke="#002E36", stroke_width=34, stroke_linecap="round", stroke_linejoin="round",
+    out.append(path(q, fill="none", stroke="#002E36", stroke_width=34, stroke_linecap="round", stroke_linejoin="round",
                opacity=0.45, transform="translate(3 7)"))
-    s.add(circle(bx + 5, by + 82, 18, fill="#002E36", opacity=0.45))
-    s.add(path(q, fill="none", stroke="#FFFFFF", stroke_width=30, stroke_linecap="round", stroke_linejoin="round"))
-    s.add(circle(bx + 2, by + 76, 18, fill="#FFFFFF"))
+    out.append(circle(bx + 5, by + 82, 18, fill="#002E36", opacity=0.45))
+    out.append(path(q, fill="none", stroke="#FFFFFF", stroke_width=30, stroke_linecap="round", stroke_linejoin="round"))
+    out.append(circle(bx + 2, by + 76, 18, fill="#FFFFFF"))
     # the seven
     seven = poly_d([(40, 62), (292, 62), (292, 120), (178, 378), (92, 378), (200, 128), (40, 128)])
-    s.add(path(seven, fill="#000000", opacity=0.2, transform="translate(8 20)", stroke="#000000", stroke_width=22,
+    out.append(path(seven, fill="#000000", opacity=0.2, transform="translate(8 20)", stroke="#000000", stroke_width=22,
                stroke_linejoin="round"))
-    s.add(path(seven, fill="#FFFFFF", stroke="#FFFFFF", stroke_width=28, stroke_linejoin="round"))
-    s.add(path(seven, fill="#A83C00", stroke="#A83C00", stroke_width=8, stroke_linejoin="round",
+    out.append(path(seven, fill="#FFFFFF", stroke="#FFFFFF", stroke_width=28, stroke_linejoin="round"))
+    out.append(path(seven, fill="#A83C00", stroke="#A83C00", stroke_width=8, stroke_linejoin="round",
                transform="translate(9 12)"))
-    s.add(path(seven, fill=s.lin([(0, "#FFB347"), (0.55, "#FF6000"), (1, "#E04A00")]), stroke="#FF7A1A", stroke_width=8,
+    out.append(path(seven, fill=s.lin([(0, "#FFB347"), (0.55, "#FF6000"), (1, "#E04A00")]), stroke="#FF7A1A", stroke_width=8,
                stroke_linejoin="round"))
-    s.add(path("M52 78 H276", fill="none", stroke="#FFFFFF", stroke_width=10, stroke_linecap="round", opacity=0.45))
-    s.add(path("M266 118 L172 336", fill="none", stroke="#FFFFFF", stroke_width=7, stroke_linecap="round", opacity=0.25))
+    out.append(path("M52 78 H276", fill="none", stroke="#FFFFFF", stroke_width=10, stroke_linecap="round", opacity=0.45))
+    out.append(path("M266 118 L172 336", fill="none", stroke="#FFFFFF", stroke_width=7, stroke_linecap="round", opacity=0.25))
     for x, y, r, c in ((560, 40, 16, "#FFC928"), (318, 30, 11, "#FFFFFF"), (572, 320, 12, "#FFFFFF"), (22, 230, 10, "#FFC928")):
-        s.add(path(sparkle_d(x, y, r), fill=c))
+        out.append(path(sparkle_d(x, y, r), fill=c))
+    return out
+
+
+def logo():
+    s = SVG(600, 420)
+    s.add(emblem(s))
     s.save("Preloader/Logo")
+
+
+def app_icon():
+    # The desktop's and the window's icon: the emblem on a rounded teal tile, as the game's default
+    # background looks, large enough to read at 16 pixels too.
+    s = SVG(512, 512)
+    s.add(rect(16, 24, 480, 480, rx=96, fill="#000000", opacity=0.25))
+    s.add(rect(16, 16, 480, 480, rx=96, fill=s.lin([(0, "#12A0B4"), (1, "#00404C")])))
+    s.add(rect(26, 26, 460, 460, rx=88, fill="none", stroke="#FFFFFF", stroke_width=6, opacity=0.25))
+    scale = 452 / 600
+    s.add(g(emblem(s), transform="translate(%s %s) scale(%s)" % (fmt(30), fmt(256 - 420 * scale / 2 + 6), fmt(scale))))
+    s.save("Ikon/Uygulama")
 
 
 def preloader_bar():
@@ -468,6 +488,7 @@ def main():
     star_badge()
     trophy()
     logo()
+    app_icon()
     preloader_bar()
 
 

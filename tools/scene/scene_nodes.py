@@ -63,8 +63,10 @@ def set_active(path, value):
 PRESS_SOUND = "Efekt/Tus"
 
 
-def button(*bindings, interactable=True, press_sound=PRESS_SOUND):
-    """A button; `press_sound` is the one-shot sound a tap that reaches it starts (None for none)."""
+def button(*bindings, interactable=True, keys=(), primary=False, press_sound=PRESS_SOUND):
+    """A button with its bindings; `keys` are the key names that press it (SDL's names), `primary`
+    marks where the keyboard's focus lands when its screen comes up, and `press_sound` is the one-shot
+    sound a tap that reaches it starts (None for none)."""
     out = {}
     if not interactable:
         out["interactable"] = False
@@ -72,6 +74,10 @@ def button(*bindings, interactable=True, press_sound=PRESS_SOUND):
         out["pressSound"] = press_sound
     if bindings:
         out["onClick"] = list(bindings)
+    if keys:
+        out["keys"] = list(keys)
+    if primary:
+        out["primary"] = True
     return out
 
 
@@ -96,6 +102,17 @@ def motion(ease_in=False, sink=False, pulse_on_sprite=None):
 
 
 EASE_IN = motion(ease_in=True)
+
+
+# The keys of the controls every screen has: Enter presses the screen's or pop-up's primary control;
+# Escape and the Android or browser back key its back or close control.
+ENTER = ("Return", "Keypad Enter")
+BACK = ("Escape", "AC Back")
+
+
+def option_keys(number):
+    """1, A and the keypad's 1 answer with the first option, and so on."""
+    return (str(number), "ABC"[number - 1], "Keypad %d" % number)
 
 
 def component(type_name, **fields):

@@ -47,6 +47,12 @@ struct Launch {
     EXPECT_TRUE(scene.loaded);
     scene.start();
   }
+  /// A launch whose save manager reads its files through `calls`.
+  Launch(const std::string& folder, const files::ReadCalls& calls) : scene(folder) {
+    EXPECT_TRUE(scene.loaded);
+    kayit.useReadCalls(calls);
+    scene.start();
+  }
 
   /// How a category's panel looks: "locked", "unlocked", or "torn" when its parts disagree.
   std::string panelLook(const std::string& name) const {

@@ -92,6 +92,45 @@ TEST(StartUp, APackageWithoutTheSessionResourceSaysSoAndRequestsGoWithoutId) {
       << "a missing file is no error";
 }
 
+TEST(StartUp, ALinkedSubFolderIsRefusedWithOneLineAndNothingIsMadeWhereItLeads) {
+  struct Case {
+    const char* name;
+    const char* linked;  // the sub-folder that is a link
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"the game's folder to a folder", "/7KRBRes", true},
+      {"the game's folder to nowhere", "/7KRBRes", false},
+      {"the session folder to a folder", "/7KRBRes/SRNow", true},
+      {"the session folder to nowhere", "/7KRBRes/SRNow", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDataFolder folder;
+    FreshDataFolder outside;
+    const std::string target = outside.path() + "/hedef";
+    if (c.targetExists) {
+      ASSERT_TRUE(files::createFolder(target));
+    }
+    if (std::string(c.linked) != kFolder) {
+      ASSERT_TRUE(files::createFolder(folder.path() + kFolder));
+    }
+    std::filesystem::create_symlink(target, folder.path() + c.linked);
+
+    const SessionLaunch launch(folder.path());
+    EXPECT_EQ(launch.logLinesStartingWith("Oturum klasörü kullanılmadı: "),
+              std::vector<std::string>{"Oturum klasörü kullanılmadı: '" + folder.path() + c.linked +
+                                       "' is a link: refused, not followed"});
+    std::vector<std::string> madeOutside;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(outside.path()))
+      madeOutside.push_back(entry.path().string());
+    EXPECT_EQ(madeOutside, c.targetExists ? std::vector<std::string>{target} : std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + c.linked)) << "the link itself is left alone";
+    ASSERT_EQ(launch.adverts.unitIds.size(), 1u);
+    EXPECT_FALSE(launch.adverts.unitIds[0].has_value()) << "the request carries an id (not shown)";
+  }
+}
+
 TEST(StartUp, ASubFolderThatCannotBeMadeIsLoggedAndTheGameStartsAnyway) {
   FreshDataFolder folder;
   std::ofstream(folder.path() + kFolder) << "a file where the folder should be";

@@ -166,6 +166,13 @@ TEST_F(SceneLoaderTest, BindsFieldsBeforeStartAndRegistersComponentsInFileOrder)
   EXPECT_EQ(loaded.fields[5].object, nullptr) << "a sprite field points to no object";
 }
 
+// The test scene with more keys in the button of /Canvas/Panel/Devam.
+std::string withButtonKeys(const std::string& keys) {
+  std::string scene = sceneWith(kFields);
+  const std::string at = R"("interactable": false,)";
+  return scene.replace(scene.find(at), at.size(), at + " " + keys + ",");
+}
+
 TEST_F(SceneLoaderTest, ButtonBindingsCallHandlersWithTheirArgumentsAndSetActive) {
   const std::string onClick = R"([{"component": "Controller", "handler": "BTN_Sec", "arg": 2},
       {"component": "Controller", "handler": "BTN_Ses", "arg": false},
@@ -180,6 +187,14 @@ TEST_F(SceneLoaderTest, ButtonBindingsCallHandlersWithTheirArgumentsAndSetActive
   auto* c = dynamic_cast<Controller*>(engine->componentsInStartOrder()[1]);
   EXPECT_EQ(c->calls, (std::vector<std::string>{"Sec 2", "Ses off", "Ac"}));
   EXPECT_FALSE(engine->find("/Canvas/Panel/Resim")->activeSelf());
+}
+
+TEST_F(SceneLoaderTest, AButtonCarriesItsKeysAndMayBeTheScreensPrimaryControl) {
+  ASSERT_EQ(load(withButtonKeys(R"("keys": ["1", "A", "Keypad 1", "AC Back"], "primary": true)")),
+            std::nullopt);
+  const Button* b = engine->find("/Canvas/Panel/Devam")->button();
+  EXPECT_EQ(b->keys, (std::vector<std::string>{"1", "A", "Keypad 1", "AC Back"}));
+  EXPECT_TRUE(b->primary);
 }
 
 struct BadScene {
@@ -204,6 +219,10 @@ TEST_F(SceneLoaderTest, RefusesABadSceneNamingTheObjectAndTheKeyAndLoadsNothing)
       {"field of the wrong widget",
        sceneWith(std::string(kFields).replace(f.find("/Canvas/Panel/#0"), 16, "/Canvas/Panel/Resim")),
        "object '/Canvas/Kontrol': key 'Controller.baslikTXT': object '/Canvas/Panel/Resim' has no Text"},
+      {"misspelt key", withButtonKeys(R"("keys": ["1", "Retrun"])"),
+       "object '/Canvas/Panel/Devam': key 'button.keys': 'Retrun' is not a key name"},
+      {"keys not a list", withButtonKeys(R"("keys": "Return")"),
+       "object '/Canvas/Panel/Devam': key 'button.keys': must be an array of key names"},
       {"missing sprite", sceneWith(std::string(kFields).replace(f.find("Ikon/Yildiz"), 11, "Ikon/Ay")),
        "object '/Canvas/Kontrol': key 'Controller.yildiz': no sprite at resource path 'Ikon/Ay'"},
       {"unknown handler", sceneWith(f, R"([{"component": "Controller", "handler": "BTN_Kapat"}])"),
@@ -240,6 +259,12 @@ TEST_F(SceneLoaderTest, RefusesABadSceneNamingTheObjectAndTheKeyAndLoadsNothing)
        "object '/A': key 'image.fil': unknown key"},
       {"bad colour", R"({"objects": [{"name": "A", "text": {"color": "red"}}]})",
        "object '/A': key 'text.color': must be a colour #RRGGBB or #RRGGBBAA"},
+      {"a size beyond a double", R"({"objects": [{"name": "A", "text": {"size": 1e400}}]})",
+       "object '/A': key 'text.size': the number is out of range"},
+      {"a size beyond a float", R"({"objects": [{"name": "A", "text": {"size": -1e39}}]})",
+       "object '/A': key 'text.size': the number is out of range"},
+      {"a rect beyond a double", R"({"objects": [{"name": "A", "rect": [0, 0, 10, 1e99999]}]})",
+       "object '/A': key 'rect': the number is out of range"},
       {"bad rect", R"({"objects": [{"name": "A", "rect": [0, 0, 10]}]})",
        "object '/A': key 'rect': must be [x, y, width, height]"},
       {"missing music", R"({"objects": [{"name": "A", "music": {"clip": "Muzik/Yok"}}]})",

@@ -7,7 +7,7 @@ that are hidden on unlock, the start control among those that are shown. The sce
 """
 
 from scene_parts import balance
-from scene_nodes import EASE_IN, button, call, image, node, outline, set_active, sound, text
+from scene_nodes import EASE_IN, ENTER, button, call, image, node, outline, set_active, sound, text
 from scene_style import INK, LOCK_VEIL, MUTED_INK, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Kategoriler"
@@ -67,11 +67,13 @@ def _icon(sprite):
     return node("Ikon", [30, 45, 150, 150], image=image(sprite, raycast=False))
 
 
-def _start_control(category_id, active=True):
-    # An invisible face over the whole card takes the tap; the pill says what the tap does.
+def _start_control(category_id, active=True, primary=False):
+    # An invisible face over the whole card takes the tap; the pill says what the tap does. The first
+    # card's is the screen's primary control; Escape here does nothing, quitting stays a deliberate press.
     return node("BaslatButonu", [0, 0, PANEL_W, PANEL_H], active=active,
                 image=image(color="#FFFFFF00"),
-                button=button(call(CONTEST, "YarismaBaslatmaIslemleri", category_id)),
+                button=button(call(CONTEST, "YarismaBaslatmaIslemleri", category_id),
+                              keys=ENTER if primary else (), primary=primary),
                 children=[node("Etiket", PILL, image=image("Buton/Turuncu", raycast=False),
                                text=text("BAŞLA", WHITE, 34, bold=True))])
 
@@ -94,7 +96,8 @@ def _info_line(name="Bilgi", rect=INFO_RECT, active=True):
 def _open_panel(name, title, icon, category_id, index):
     return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], motion=EASE_IN, children=[
         _card(title),
-        node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[_icon(icon), _start_control(category_id)]),
+        node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[_icon(icon), _start_control(category_id,
+                                                                                           primary=index == 0)]),
         _info_line(),
     ])
 

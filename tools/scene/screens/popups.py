@@ -6,7 +6,7 @@ of parts (game/contest/contest_scene_parts.h, game/wallet/kaynaklar.h), which --
 against. Nothing in the code closes the not-enough-gold pop-up: its own controls do.
 """
 
-from scene_nodes import EASE_IN, button, call, image, node, set_active, sound, text
+from scene_nodes import BACK, EASE_IN, ENTER, button, call, image, node, set_active, sound, text
 from scene_style import DIM, INK, MUTED_INK, ORANGE, TEAL, WHITE
 
 PATH = "/Canvas/PopUPlar"
@@ -30,8 +30,8 @@ def _veil():
     return node("Karartma", image=image(color=DIM))
 
 
-def _label_button(name, rect, sprite, label, size, bindings=(), active=True, **press):
-    return node(name, rect, active=active, image=image(sprite), button=button(*bindings, **press),
+def _label_button(name, rect, sprite, label, size, bindings=(), active=True, **button_options):
+    return node(name, rect, active=active, image=image(sprite), button=button(*bindings, **button_options),
                 text=text(label, WHITE, size, bold=True))
 
 
@@ -49,8 +49,8 @@ def _not_enough_gold():
             node("Metin", [125, 0, 475, 150], text=text("", TEAL, 80, bold=True, align="left")),
             node("Ikon", [0, 25, 100, 100], image=image("Ikon/Altin", raycast=False)),
         ]),
-        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close)),
-        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close),
+        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK)),
+        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
     ])
 
 
@@ -98,14 +98,17 @@ def _right_answer():
         _amount("Bonus", 525, "Süre bonusu:", 46, TEAL),
         _amount("Odul", 600, "Ödül:", 72, ORANGE),
         node("Dugmeler", [0, 745, CARD_W, 300], children=[
+            # Enter collects after level 7, where continue is hidden; below it continue, drawn later,
+            # is the topmost control that carries Enter and wins.
             _label_button("TopluAlButonu", [40, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
-                          [call(CONTEST, "BTN_OdulAl", 1)], press_sound=PRIZE_SOUND),
+                          [call(CONTEST, "BTN_OdulAl", 1)], keys=ENTER,
+                          press_sound=PRIZE_SOUND),
             _double_prize_button(160),
         ]),
         # Child 0 after levels 1 to 6, child 1 after level 7; both hidden until the pop-up opens.
         node("Ilerleme", [0, 745, CARD_W, 300], children=[
             _label_button("DevamButonu", [500, 0, 420, 140], "Buton/Turuncu", "DEVAM", 44,
-                          [call(CONTEST, "BTN_YarismayaDevam")], active=False),
+                          [call(CONTEST, "BTN_YarismayaDevam")], active=False, keys=ENTER),
             node("Kupa", [600, -40, 220, 220], active=False, image=image("PopUP/Kupa", raycast=False)),
         ]),
     ])
@@ -120,7 +123,8 @@ def _wrong_answer():
         _amount("Odul", 560, "Ödül:", 72, ORANGE),
         node("Dugmeler", [0, 745, CARD_W, 300], children=[
             _label_button("TopluAlButonu", [270, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
-                          [call(CONTEST, "BTN_OdulAl", 2)], press_sound=PRIZE_SOUND),
+                          [call(CONTEST, "BTN_OdulAl", 2)], keys=ENTER,
+                          press_sound=PRIZE_SOUND),
             _double_prize_button(160),
         ]),
     ])

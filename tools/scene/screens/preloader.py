@@ -6,7 +6,7 @@ gives the quiz screen its stored text colours and then closes the preloader, whi
 screen in view.
 """
 
-from scene_nodes import button, call, centred, image, node, outline, set_active, text
+from scene_nodes import ENTER, button, call, centred, image, node, outline, set_active, text
 from scene_style import SCREEN_W, TEXT_SHADOW, WHITE, WIDE_BUTTON
 
 PATH = "/Canvas/OnYukleyici"
@@ -42,5 +42,5 @@ def build():
         _loading(),
         node("BaslatButonu", centred(*WIDE_BUTTON, SCREEN_W, BAR_Y - 40), active=False,
              image=image("Buton/GenisTuruncu"), text=text("BAŞLA", WHITE, 56, bold=True),
-             button=button(call("SCOnYukleyici", "BTN_RenkAta"), set_active(PATH, False))),
+             button=button(call("SCOnYukleyici", "BTN_RenkAta"), set_active(PATH, False), keys=ENTER)),
     ])

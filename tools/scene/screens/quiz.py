@@ -7,7 +7,7 @@ covers the whole quiz screen, the back control included, so no second answer and
 into the reveal. It is drawn last on the screen, and so on top of everything the screen holds.
 """
 
-from scene_nodes import button, call, image, motion, node, outline, sound, text
+from scene_nodes import BACK, button, call, image, motion, node, option_keys, outline, sound, text
 from scene_style import CARD_TEAL, OPTION_TEXT, SCREEN_H, SCREEN_W, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Yarisma"
@@ -34,7 +34,7 @@ def _top_bar():
     return node("UstBar", [0, 0, SCREEN_W, 170], image=image("Panel/UstBar", raycast=False), children=[
         # Leaves the contest without a prize.
         node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
-             button=button(call("SCButonIslemleri", "BTN_YarismaEkraniGeri"))),
+             button=button(call("SCButonIslemleri", "BTN_YarismaEkraniGeri"), keys=BACK)),
         node("KategoriTag", [180, 30, 720, 110], text=text("", WHITE, 46, bold=True, wrap=False)),
         # Switches the question's outline off and on.
         node("KonturButonu", [920, 15, 140, 140], image=image("Ikon/Kontur"),
@@ -87,7 +87,8 @@ def _bar(rect, sprite, label="", pulse=None):
 
 def _option(letter, number):
     return node("Secenek" + letter, [0, (number - 1) * OPTION_STEP, 960, 170],
-                button=button(call(CONTEST, "BTN_SoruCevabiKontrolEdici", number), press_sound="Efekt/Secenek"),
+                button=button(call(CONTEST, "BTN_SoruCevabiKontrolEdici", number), keys=option_keys(number),
+                              primary=number == 1, press_sound="Efekt/Secenek"),
                 # The right answer's bar swells once as the reveal marks it.
                 children=[_bar([0, 0, 960, 170], "StabilBarlar/1", pulse=RIGHT_BAR)])
 

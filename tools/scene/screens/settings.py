@@ -9,7 +9,7 @@ of a page hides that page itself.
 """
 
 from scene_parts import balance
-from scene_nodes import EASE_IN, button, call, image, node, outline, set_active, text
+from scene_nodes import BACK, EASE_IN, ENTER, button, call, image, node, outline, set_active, text
 from scene_style import CARD_TEAL, INK, MUTED_INK, OPTION_TEXT, TEAL, TEXT_SHADOW, WHITE
 from screens import settings_items as items
 
@@ -69,7 +69,7 @@ def _leave_settings():
 
 def _top_bar():
     return node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
-        node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"), button=button(*_leave_settings())),
+        node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"), button=button(*_leave_settings(), keys=BACK)),
         balance("Altin", "Ikon/Altin", [200, 30, 360, 110]),
         balance("Elmas", "Ikon/Elmas", [580, 30, 300, 110]),
     ])
@@ -97,7 +97,7 @@ def _page_row(index):
     page = index + 1
     # An invisible face over the card takes the tap; the pill says what the tap does.
     opener = node("AcButonu", [0, 0, ROW_W, ROW_H], image=image(color="#FFFFFF00"),
-                  button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page)),
+                  button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0),
                   children=[node("Etiket", [660, 80, 240, 80], image=image("Buton/Camgobegi", raycast=False),
                                  text=text("DEĞİŞTİR", WHITE, 30, bold=True))])
     return _row_card(name, index, title, line, [_indicator([60, 158, 460, 60], 30, TEAL)], opener)
@@ -105,7 +105,7 @@ def _page_row(index):
 
 def _sound_switch(name, icon, label, color, value, active):
     return node(name, [560, 50, 360, 140], active=active, image=image(color="#FFFFFF00"),
-                button=button(call(APPEARANCE, "BTN_SesDegerDegistirici", value)), children=[
+                button=button(call(APPEARANCE, "BTN_SesDegerDegistirici", value), keys=("M",)), children=[
                     node("Ikon", [0, 0, 140, 140], image=image(icon, raycast=False)),
                     node("Metin", [155, 0, 205, 140], text=text(label, color, 40, bold=True, align="left")),
                 ])
@@ -138,7 +138,9 @@ def _page_buttons(page, reset):
     return node("Dugmeler", [0, 1750, 1080, 140], children=[
         node("VarsayilanButonu", [90, 0, 420, 140], image=image("Buton/Camgobegi"), button=button(*reset),
              text=text("VARSAYILAN", WHITE, 38, bold=True)),
-        node("TamamButonu", [570, 0, 420, 140], image=image("Buton/Turuncu"), button=button(*_close_page(page)),
+        # OK closes the page: Enter presses it, and so does Escape, as it is the page's way back.
+        node("TamamButonu", [570, 0, 420, 140], image=image("Buton/Turuncu"),
+             button=button(*_close_page(page), keys=ENTER + BACK),
              text=text("TAMAM", WHITE, 44, bold=True)),
     ])
 

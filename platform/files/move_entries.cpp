@@ -1,0 +1,41 @@
+#include "platform/files/move_entries.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace ys::files {
+
+namespace {
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+}  // namespace
+
+Status moveEntries(const std::string& from, const std::string& to, const std::vector<std::string>& names) {
+  std::vector<const std::string*> moved;
+  for (const std::string& name : names) {
+    if (!exists(from + name)) continue;
+    // rename() never replaces a folder that holds something, and a file only by another file: an
+    // entry already at the destination is refused rather than overwritten.
+    if (exists(to + name) || std::rename((from + name).c_str(), (to + name).c_str()) != 0) {
+      const int code = exists(to + name) ? EEXIST : errno;
+      for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+        std::rename((to + **it).c_str(), (from + **it).c_str());
+      return Error{"cannot move '" + from + name + "' to '" + to + "': " + std::strerror(code)};
+    }
+    moved.push_back(&name);
+  }
+  return {};
+}
+
+bool holdsAny(const std::string& folder, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (exists(folder + name)) return true;
+  return false;
+}
+
+}  // namespace ys::files

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
+
+namespace ys::web {
+
+/// The file that shows a sprite's resource path, or nothing when no file does.
+using SpriteFileOf = std::function<const std::optional<std::string>&(const std::string& path)>;
+
+/// A frame's draw list as the page's painter reads it: JSON in the canvas's device pixels, every
+/// colour already dimmed, every size already scaled. `width` x `height` is the canvas.
+///   {"w","h","area":[x,y,w,h],"items":[
+///     {"k":"img","file":F|null,"r":[x,y,w,h],"c":[r,g,b,a],"fill":f,"keep":b},
+///     {"k":"text","r":[...],"runs":[[text,[r,g,b,a]],...],"px":n,"bold":b,"align":"l|c|r",
+///      "valign":"t|m|b","wrap":b,"outline":{"c":[...],"px":n}|null}]}
+/// Two frames that put the same pixels on the canvas have the same text.
+std::string drawListWire(const render::DrawList& list, const render::Letterbox& box, int width, int height,
+                         const SpriteFileOf& spriteFile);
+
+}  // namespace ys::web

@@ -1,0 +1,80 @@
+// The music loops through the browser's audio. Browsers refuse sound before the player's first tap,
+// so nothing plays until then; the game's global pause and a hidden page both silence the loop, and
+// it goes on where it stopped when both are over.
+export class MusicPlayer {
+  constructor(readFile) {
+    this.readFile = readFile; // a file of the game's packaged assets, as bytes
+    this.clip = '';
+    this.paused = false;
+    this.unlocked = false;
+    this.hidden = document.visibilityState === 'hidden';
+    this.element = null;
+    this.urls = new Map();
+    this.oneShots = new Set(); // one-shot sounds playing now
+    document.addEventListener('visibilitychange', () => {
+      this.hidden = document.visibilityState === 'hidden';
+      this.apply();
+    });
+  }
+
+  // From the game: the clip that should play now ('' for none) and the global pause.
+  set(clip, paused) {
+    if (clip !== this.clip) {
+      this.clip = clip;
+      if (this.element) {
+        this.element.pause();
+        this.element = null;
+      }
+    }
+    this.paused = paused;
+    this.apply();
+  }
+
+  // From the first tap on: the player's gesture lets the page make sound.
+  unlock() {
+    if (this.unlocked) return;
+    this.unlocked = true;
+    this.apply();
+  }
+
+  apply() {
+    // A one-shot sound belongs to its moment: the pause or a hidden page cuts it, for good.
+    if (this.paused || this.hidden) {
+      for (const element of this.oneShots) element.pause();
+      this.oneShots.clear();
+    }
+    const wanted = this.unlocked && !this.paused && !this.hidden && this.clip !== '';
+    if (!wanted) {
+      if (this.element) this.element.pause();
+      return;
+    }
+    if (!this.element) {
+      this.element = new Audio(this.urlOf(this.clip));
+      this.element.loop = true;
+    }
+    if (this.element.paused) this.element.play().catch(() => {});
+  }
+
+  urlOf(file) {
+    if (!this.urls.has(file)) {
+      const type = file.endsWith('.wav') ? 'audio/wav' : 'audio/ogg';
+      this.urls.set(file, URL.createObjectURL(new Blob([this.readFile(file)], { type })));
+    }
+    return this.urls.get(file);
+  }
+
+  // A one-shot sound the game has started (never under its pause: the game does not start one then).
+  // Before the first tap, or on a hidden page, it is dropped, not kept for later.
+  playOnce(file) {
+    if (!this.unlocked || this.hidden) return;
+    const element = new Audio(this.urlOf(file));
+    this.oneShots.add(element);
+    element.addEventListener('ended', () => this.oneShots.delete(element));
+    element.play().catch(() => this.oneShots.delete(element));
+  }
+
+  // What a player hears now: the clip, and whether it sounds.
+  state() {
+    return { clip: this.clip, sounding: !!this.element && !this.element.paused };
+  }
+}

@@ -1,0 +1,254 @@
+// Paints the game's draw list on a Canvas 2D. The list comes from the game in device pixels, in
+// drawing order: images (a sprite file or a plain colour, tinted, cut by a horizontal fill) and texts
+// (colour runs, size, weight, alignment, a box to wrap in, an outline). Texts are laid out here as in
+// the desktop window: words wrap at spaces, the spaces where a line wraps are not drawn, every
+// outline goes under every glyph of the text.
+
+const FONT = '"YediSoru Sans"';
+const KEPT_BITMAPS = 400;
+
+function css([r, g, b, a]) {
+  const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
+  return `rgba(${byte(r)},${byte(g)},${byte(b)},${byte(a) / 255})`;
+}
+
+function mimeOf(file) {
+  if (file.endsWith('.svg')) return 'image/svg+xml';
+  if (file.endsWith('.png')) return 'image/png';
+  return 'application/octet-stream';
+}
+
+// --- Text layout: the same line breaking as the desktop window's ---------------------------------
+
+function appendRun(runs, text, color) {
+  if (text === '') return;
+  const last = runs[runs.length - 1];
+  if (last && last.color === color) last.text += text;
+  else runs.push({ text, color });
+}
+
+export function layoutText(runs, maxWidth, wrap, measure) {
+  const width = (rs) => rs.reduce((w, r) => w + measure(r.text), 0);
+  const lines = [];
+  let line = [], lineWidth = 0, hasWord = false, word = [], spaces = [];
+  const endLine = () => {
+    spaces = [];
+    lines.push(line);
+    line = [];
+    lineWidth = 0;
+    hasWord = false;
+  };
+  const placeWord = () => {
+    if (word.length === 0) return;
+    const w = width(word), s = width(spaces);
+    if (wrap && hasWord && lineWidth + s + w > maxWidth) {
+      spaces = [];
+      endLine();
+    }
+    for (const r of spaces) appendRun(line, r.text, r.color);
+    for (const r of word) appendRun(line, r.text, r.color);
+    // As in the window, the spaces before a word that went to a new line still count here.
+    lineWidth += s + w;
+    hasWord = true;
+    spaces = [];
+    word = [];
+  };
+  for (const run of runs) {
+    let rest = run.text;
+    while (rest !== '') {
+      const cut = rest.search(/[ \n]/);
+      if (cut !== 0) appendRun(word, cut < 0 ? rest : rest.slice(0, cut), run.color);
+      if (cut < 0) break;
+      placeWord();
+      if (rest[cut] === '\n') endLine();
+      else appendRun(spaces, ' ', run.color);
+      rest = rest.slice(cut + 1);
+    }
+  }
+  placeWord();
+  if (line.length || lines.length) endLine();
+  return lines.map((runsOfLine) => ({ runs: runsOfLine, width: width(runsOfLine) }));
+}
+
+// --- The painter ------------------------------------------------------------------------------------
+
+export class CanvasPainter {
+  constructor(canvas, readFile) {
+    this.canvas = canvas;
+    this.ctx = canvas.getContext('2d');
+    this.readFile = readFile; // a packaged file's bytes: sprites come from memory, not the network
+    this.images = new Map(); // file -> {image, ready}
+    this.bitmaps = new Map(); // sprite at a size and tint -> canvas
+    this.last = null;
+    this.redrawQueued = false;
+    this.painted = 0; // frames painted, for the page's own benchmark
+  }
+
+  paint(list) {
+    this.last = list;
+    this.draw(list);
+  }
+
+  draw(list) {
+    const { ctx, canvas } = this;
+    if (canvas.width !== list.w || canvas.height !== list.h) {
+      canvas.width = list.w;
+      canvas.height = list.h;
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, list.w, list.h);
+    ctx.save();
+    const [ax, ay, aw, ah] = list.area;
+    ctx.beginPath();
+    ctx.rect(ax, ay, aw, ah);
+    ctx.clip();
+    for (const item of list.items) {
+      // Motion: scaled about the centre of its rectangle and faded ("m": [scale, alpha]; absent at rest).
+      const [scale, alpha] = item.m || [1, 1];
+      this.alpha = alpha;
+      if (scale !== 1) {
+        const [x, y, w, h] = item.r;
+        ctx.save();
+        ctx.translate(x + w / 2, y + h / 2);
+        ctx.scale(scale, scale);
+        ctx.translate(-(x + w / 2), -(y + h / 2));
+      }
+      ctx.globalAlpha = alpha;
+      if (item.k === 'img') this.image(item);
+      else if (item.k === 'text') this.text(item);
+      ctx.globalAlpha = 1;
+      if (scale !== 1) ctx.restore();
+    }
+    ctx.restore();
+    if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
+    this.painted++;
+  }
+
+  // A sprite that arrives after the frame that wanted it brings one more paint of that frame.
+  redrawSoon() {
+    if (this.redrawQueued) return;
+    this.redrawQueued = true;
+    requestAnimationFrame(() => {
+      this.redrawQueued = false;
+      if (this.last) this.draw(this.last);
+    });
+  }
+
+  sprite(file) {
+    let entry = this.images.get(file);
+    if (!entry) {
+      entry = { image: new Image(), ready: false };
+      this.images.set(file, entry);
+      const url = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
+      entry.image.onload = () => {
+        entry.ready = true;
+        this.redrawSoon();
+      };
+      entry.image.src = url;
+    }
+    return entry.ready ? entry.image : null;
+  }
+
+  // The sprite drawn at w x h in the tint's colour, made once: an SVG is rasterised at the size it
+  // is shown, and a tint multiplies every pixel, which Canvas 2D cannot do while drawing.
+  bitmap(file, image, w, h, color) {
+    const [r, g, b] = color;
+    const tinted = r < 1 || g < 1 || b < 1;
+    const key = `${file}|${w}|${h}|${tinted ? css([r, g, b, 1]) : ''}`;
+    let made = this.bitmaps.get(key);
+    if (!made) {
+      made = document.createElement('canvas');
+      made.width = w;
+      made.height = h;
+      const c = made.getContext('2d');
+      c.drawImage(image, 0, 0, w, h);
+      if (tinted) {
+        c.globalCompositeOperation = 'multiply';
+        c.fillStyle = css([r, g, b, 1]);
+        c.fillRect(0, 0, w, h);
+        c.globalCompositeOperation = 'destination-in';
+        c.drawImage(image, 0, 0, w, h);
+      }
+      this.bitmaps.set(key, made);
+    }
+    return made;
+  }
+
+  image(item) {
+    const { ctx } = this;
+    const [x, y, w, h] = item.r;
+    const fill = item.fill;
+    // A sprite path that names no file shows nothing, as in the window.
+    if (item.skip || w <= 0 || h <= 0 || fill <= 0) return;
+    if (!item.file) {
+      ctx.fillStyle = css(item.c);
+      ctx.fillRect(x, y, Math.round(w * fill), h);
+      return;
+    }
+    const image = this.sprite(item.file);
+    if (!image || !image.naturalWidth || !image.naturalHeight) return;
+    // Where the whole sprite goes; a kept aspect centres it in its rectangle.
+    let [wx, wy, ww, wh] = [x, y, w, h];
+    if (item.keep) {
+      const s = Math.min(w / image.naturalWidth, h / image.naturalHeight);
+      ww = Math.round(image.naturalWidth * s);
+      wh = Math.round(image.naturalHeight * s);
+      wx = x + Math.trunc((w - ww) / 2);
+      wy = y + Math.trunc((h - wh) / 2);
+    }
+    if (ww <= 0 || wh <= 0) return;
+    // The fill cuts the sprite and its place alike, so what shows is not squeezed.
+    const shown = Math.min(ww, Math.round(ww * fill));
+    if (shown <= 0) return;
+    const bmp = this.bitmap(item.file, image, ww, wh, item.c);
+    ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
+    ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
+    ctx.globalAlpha = this.alpha;
+  }
+
+  text(item) {
+    const { ctx } = this;
+    const [x, y, w, h] = item.r;
+    if (item.px <= 0 || item.runs.length === 0) return;
+    ctx.font = `${item.bold ? 700 : 400} ${item.px}px ${FONT}`;
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    const widths = new Map();
+    const measure = (t) => {
+      if (!widths.has(t)) widths.set(t, Math.round(ctx.measureText(t).width));
+      return widths.get(t);
+    };
+    const runs = item.runs.map(([text, color]) => ({ text, color: css(color) }));
+    const lines = layoutText(runs, w, item.wrap, measure);
+    const m = ctx.measureText('Ağ');
+    const ascent = Math.ceil(m.fontBoundingBoxAscent), descent = Math.ceil(m.fontBoundingBoxDescent);
+    const lineSkip = ascent + descent;
+    const height = lines.length ? (lines.length - 1) * lineSkip + ascent + descent : 0;
+    let top = y;
+    if (item.valign === 'm') top += Math.trunc((h - height) / 2);
+    if (item.valign === 'b') top += h - height;
+    const pieces = [];
+    lines.forEach((line, i) => {
+      let left = x;
+      if (item.align === 'c') left += Math.trunc((w - line.width) / 2);
+      if (item.align === 'r') left += w - line.width;
+      for (const run of line.runs) {
+        pieces.push({ text: run.text, color: run.color, x: left, y: top + i * lineSkip + ascent });
+        left += measure(run.text);
+      }
+    });
+    if (item.outline) {
+      ctx.strokeStyle = css(item.outline.c);
+      ctx.lineWidth = 2 * item.outline.px;
+      ctx.lineJoin = 'round';
+      for (const p of pieces) ctx.strokeText(p.text, p.x, p.y);
+    }
+    for (const p of pieces) {
+      ctx.fillStyle = p.color;
+      ctx.fillText(p.text, p.x, p.y);
+    }
+  }
+}

@@ -1,0 +1,42 @@
+// Keeps every file of one build, so that after one visit the game loads and plays with no network.
+// The cache is named after the build's content: a new build fills a cache of its own while the old
+// one still serves, and takes over only once no page of the old build is open (the next visit), when
+// the old cache goes. So a page never gets files of two builds.
+const BUILD = '@BUILD@';
+const FILES = @FILES@;
+const CACHE = 'yedisoru-' + BUILD;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      // Straight from the network, so that a browser cache cannot hand an old file to the new build.
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))),
+  );
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(names.filter((n) => n.startsWith('yedisoru-') && n !== CACHE).map((n) => caches.delete(n))),
+      )
+      .then(() => self.clients.claim()),
+  );
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(
+    caches.open(CACHE).then((cache) =>
+      cache.match(request, { ignoreSearch: true }).then((hit) => {
+        if (hit) return hit;
+        // The page itself, asked for by its folder's address.
+        if (request.mode === 'navigate') return cache.match('./index.html').then((page) => page || fetch(request));
+        return fetch(request);
+      }),
+    ),
+  );
+});

@@ -1,0 +1,187 @@
+#include "web_front_end.h"
+
+#include <emscripten.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/engine.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
+#include "platform/web/draw_list_wire.h"
+
+// ---- The page's side (platform/web/page/game_page.js sets Module.ysPage) ---------------------------
+// clang-format off
+EM_JS(void, ys_page_paint, (const char* json), { Module.ysPage.paint(UTF8ToString(json)); });
+EM_JS(void, ys_page_music, (const char* file, int paused), {
+  Module.ysPage.setMusic(UTF8ToString(file), paused !== 0);
+});
+EM_JS(void, ys_page_sound, (const char* file), { Module.ysPage.playSound(UTF8ToString(file)); });
+EM_JS(void, ys_page_announce, (const char* text), { Module.ysPage.announce(UTF8ToString(text)); });
+EM_JS(int, ys_page_canvas_width, (), { return Module.ysPage.canvasSize()[0]; });
+EM_JS(int, ys_page_canvas_height, (), { return Module.ysPage.canvasSize()[1]; });
+EM_JS(void, ys_page_ended, (), { Module.ysPage.ended(); });
+// clang-format on
+
+namespace ys {
+
+namespace {
+
+constexpr double kFirstFrame = 1.0 / 60;
+
+struct PointerEvent {
+  int kind;  // one of the page's POINTER_DOWN, POINTER_UP, POINTER_CANCEL
+  double x, y;
+};
+constexpr int kPointerDown = 0, kPointerUp = 1;
+
+class WebFrontEnd;
+WebFrontEnd* current = nullptr;  // the page talks to one game
+
+class WebFrontEnd final : public FrontEnd {
+ public:
+  explicit WebFrontEnd(WebOptions options) : options_(std::move(options)) { current = this; }
+  ~WebFrontEnd() override {
+    if (current == this) current = nullptr;
+  }
+
+  void pointer(const PointerEvent& e) { pointers_.push_back(e); }
+
+  void runFrames(const FrameCallback& frame) override {
+    frame_ = frame;
+    // Throws back into the browser instead of returning: from now on the browser calls each frame.
+    emscripten_set_main_loop_arg(&WebFrontEnd::browserFrame, this, 0, 1);
+  }
+
+  bool pumpEvents(Engine& engine, bool acceptTaps) override {
+    const render::Letterbox box(ys_page_canvas_width(), ys_page_canvas_height());
+    while (!pointers_.empty()) {
+      const PointerEvent e = pointers_.front();
+      pointers_.pop_front();
+      if (!acceptTaps) continue;
+      const std::optional<Vec2> at = box.toReference(static_cast<float>(e.x), static_cast<float>(e.y));
+      if (e.kind == kPointerDown) {
+        pressed_ = true;
+        const TapResult hit = at ? engine.hitTest(*at) : TapResult{};
+        pressedButton_ = hit.button;
+        // Only a button that would take the tap sinks under the finger.
+        engine.setHeldButton(hit.reached() ? hit.button : nullptr);
+      } else if (e.kind == kPointerUp) {
+        // A tap is a press and a release on the same button, as in the window: sliding off cancels.
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        engine.setHeldButton(nullptr);
+        if (wasPressed && at && engine.hitTest(*at).button == pressedButton_) engine.tap(*at);
+      } else {
+        pressed_ = false;
+        engine.setHeldButton(nullptr);
+      }
+    }
+    return true;
+  }
+
+  static void browserFrame(void* self) {
+    auto& me = *static_cast<WebFrontEnd*>(self);
+    // The browser calls at its own pace; the engine clamps a long pause (a hidden page) itself.
+    const double now = emscripten_get_now() / 1000.0;
+    const double dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
+    me.lastFrame_ = now;
+    if (!me.frame_(dt)) {
+      emscripten_cancel_main_loop();
+      ys_page_ended();  // the game asked to quit: the page keeps the saves and says so
+    }
+  }
+
+  void syncAudio(const Engine& engine) override {
+    const GameObject* playing = engine.playingMusic();
+    std::string file;
+    if (playing != nullptr) file = engine.resources().musicFile(playing->music()->clip).value_or("");
+    if (file != musicFile_ || engine.audioPaused() != musicPaused_ || !musicSent_) {
+      musicFile_ = file;
+      musicPaused_ = engine.audioPaused();
+      musicSent_ = true;
+      ys_page_music(musicFile_.c_str(), musicPaused_ ? 1 : 0);
+    }
+    // After the pause has reached the page, which cuts what was playing.
+    playStartedSounds(engine);
+  }
+
+  /// The one-shot sounds the engine has started since the last frame, each once.
+  void playStartedSounds(const Engine& engine) {
+    for (const SoundStart& start : engine.sounds().startsAfter(soundsPlayed_)) {
+      soundsPlayed_ = start.serial;
+      if (const auto file = engine.resources().soundFile(start.clip)) ys_page_sound(file->c_str());
+    }
+  }
+
+  void present(const Engine& engine, bool force) override {
+    const std::string said = web::liveText(engine, options_.spoken);
+    if (said != said_) {
+      said_ = said;
+      ys_page_announce(said_.c_str());
+    }
+    const int w = ys_page_canvas_width(), h = ys_page_canvas_height();
+    if (w <= 0 || h <= 0) return;
+    const render::Letterbox box(w, h);
+    // The wire form is in device pixels, so an unchanged text means unchanged pixels: a quiz spends
+    // most of its time on a still screen, and a phone's battery should not repaint it.
+    std::string wire =
+        web::drawListWire(render::buildDrawList(engine), box, w, h,
+                          [&](const std::string& path) -> const std::optional<std::string>& {
+                            auto it = spriteFiles_.find(path);
+                            if (it == spriteFiles_.end())
+                              it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
+                            return it->second;
+                          });
+    if (!force && wire == painted_) return;
+    painted_ = std::move(wire);
+    ys_page_paint(painted_.c_str());
+  }
+
+  std::optional<std::string> screenshot(const Engine&, const std::string&) override {
+    return std::string("the browser's canvas is the screen: take screenshots from the page");
+  }
+
+ private:
+  WebOptions options_;
+  FrameCallback frame_;
+  std::deque<PointerEvent> pointers_;
+  bool pressed_ = false;
+  const GameObject* pressedButton_ = nullptr;
+  std::optional<double> lastFrame_;
+  std::string musicFile_;
+  bool musicPaused_ = false;
+  bool musicSent_ = false;
+  std::uint64_t soundsPlayed_ = 0;  // serial of the last one-shot start played
+  std::string said_;
+  std::string painted_;
+  std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> makeWebFrontEnd(WebOptions options) {
+  return std::make_unique<WebFrontEnd>(std::move(options));
+}
+
+}  // namespace ys
+
+// ---- What the page calls -----------------------------------------------------------------------------
+extern "C" {
+
+/// A pointer went down (0), up (1) or was cancelled (2) at (x, y) in the canvas's device pixels.
+EMSCRIPTEN_KEEPALIVE void ys_web_pointer(int kind, double x, double y) {
+  if (ys::current != nullptr) ys::current->pointer({kind, x, y});
+}
+
+/// A key went down or up, by its KeyboardEvent.code ("Enter", "ArrowDown", "Escape" ...). Nonzero when
+/// the game took it, so that the page keeps the browser from acting on it too. The engine has no key
+/// input yet: every key is left to the browser until it does.
+EMSCRIPTEN_KEEPALIVE int ys_web_key(const char* code, int down) {
+  (void)code;
+  (void)down;
+  return 0;
+}
+}

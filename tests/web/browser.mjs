@@ -1,0 +1,41 @@
+// Debian's chromium through playwright-core, in the phone context every browser test uses, and the
+// pages served on 127.0.0.1 (the site folder, with the tests' own pages beside it).
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { serve } from './server.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+export const SOURCE = fileURLToPath(new URL('../..', import.meta.url));
+export const SITE = process.env.YEDISORU_SITE || SOURCE + 'build/web/site';
+export const PHONE = {
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: 'tr-TR',
+};
+
+export async function openBrowser() {
+  const server = await serve([SITE, SOURCE + 'tests/web/pages']);
+  const browser = await chromium.launch({
+    executablePath: process.env.YEDISORU_CHROMIUM || '/usr/bin/chromium',
+    // Chromium's sandbox refuses to start as root.
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  });
+  return {
+    server,
+    browser,
+    phone: () => browser.newContext(PHONE),
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+// Lets the page draw `n` animation frames: in a page, time passes only through its frames.
+export async function frames(page, n) {
+  await page.evaluate((count) => new Promise((resolve) => {
+    let left = count;
+    const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), n);
+}

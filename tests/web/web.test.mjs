@@ -1,0 +1,218 @@
+// The browser build played in Debian's chromium, in a phone's context: the scenario scripts through
+// the game's driver with the saves in IndexedDB, saves against the desktop game's, the canvas played
+// by touch, offline play, one tab only, and the music.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openBrowser, frames, SOURCE } from './browser.mjs';
+import { launchesOf, fixtureFiles } from './scenario_launches.mjs';
+import { sceneRect, centreOnPage } from './scene_rects.mjs';
+
+const SCENARIOS = SOURCE + 'tests/scenarios';
+const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
+let b;
+
+before(async () => {
+  b = await openBrowser();
+});
+after(async () => {
+  await b.close();
+});
+
+// Plays every launch of a scenario, each a page load in one context, so IndexedDB carries the data
+// folder from one launch to the next. The context, for a look at what was saved.
+async function playInPage(first) {
+  const context = await b.phone();
+  for (const launch of launchesOf(first)) {
+    const page = await context.newPage();
+    await page.goto(b.server.url + 'driver.html');
+    const result = await page.evaluate((l) => window.playScript(l), {
+      name: launch.name, script: launch.script, args: launch.args, fixture: fixtureFiles(launch.fixture),
+    });
+    assert.equal(result.refused, undefined, `${launch.name}: refused`);
+    assert.equal(result.code, launch.exit, `${launch.name}: exit ${result.code}\n${result.out.join('\n')}`);
+    assert.ok(result.saved, `${launch.name}: the saves did not reach IndexedDB`);
+    await page.close();
+  }
+  return context;
+}
+
+async function savedInPage(context) {
+  const page = await context.newPage();
+  await page.goto(b.server.url + 'driver.html');
+  const files = await page.evaluate(() => window.savedFiles());
+  await page.close();
+  const out = {};
+  for (const [path, bytes] of Object.entries(files)) out[path.replace(/^\/YediSoru\//, '')] = Buffer.from(bytes);
+  return out;
+}
+
+// The same launches played by the desktop game on a folder of its own: the files it leaves.
+function savedByDesktop(first) {
+  const scratch = mkdtempSync(join(tmpdir(), 'yedisoru-web-'));
+  try {
+    const data = join(scratch, 'data');
+    for (const launch of launchesOf(first)) {
+      if (launch.fixture) cpSync(launch.fixture, data, { recursive: true });
+      const run = spawnSync(DESKTOP, ['--headless', '--seed', '1', '--data-dir', data, ...launch.args, '--script', launch.file],
+        { cwd: scratch, env: { ...process.env, XDG_DATA_HOME: join(scratch, 'xdg'), SDL_VIDEODRIVER: 'dummy' } });
+      assert.equal(run.status, launch.exit, `desktop ${launch.name}: ${run.stdout}${run.stderr}`);
+    }
+    const out = {};
+    const walk = (at, rel) => {
+      for (const e of readdirSync(at)) {
+        const p = join(at, e);
+        if (statSync(p).isDirectory()) walk(p, rel + e + '/');
+        else out[rel + e] = readFileSync(p);
+      }
+    };
+    walk(data, '');
+    return out;
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+const firsts = readdirSync(SCENARIOS).filter((f) => /^[^.]+\.scn$/.test(f)).sort();
+
+test('every scenario plays in the page, its saves carried in IndexedDB from launch to launch', { concurrency: 4 }, async (t) => {
+  const runs = [];
+  for (const file of firsts) {
+    const needs = launchesOf(join(SCENARIOS, file)).flatMap((l) => l.needs);
+    // The page has no threads, as the README of the scenarios says.
+    const skip = needs.includes('threads') ? 'needs threads' : false;
+    runs.push(t.test(file, { skip }, async () => {
+      const context = await playInPage(join(SCENARIOS, file));
+      await context.close();
+    }));
+  }
+  await Promise.all(runs);
+});
+
+test('a reload finds every save byte for byte as the desktop game writes it', { concurrency: 3 }, async (t) => {
+  const runs = [];
+  for (const file of ['whole_game.scn', 'settings_shop.scn', 'save_stored_game.scn']) {
+    runs.push(t.test(file, async () => {
+      const first = join(SCENARIOS, file);
+      const context = await playInPage(first);
+      const page = await savedInPage(context);
+      await context.close();
+      const desktop = savedByDesktop(first);
+      assert.ok(Object.keys(desktop).length > 0, 'the desktop game saved nothing');
+      assert.deepEqual(Object.keys(page).sort(), Object.keys(desktop).sort());
+      for (const name of Object.keys(desktop)) assert.ok(page[name].equals(desktop[name]), `${name} differs`);
+    }));
+  }
+  await Promise.all(runs);
+});
+
+// Whether the canvas's last frame shows a text.
+const shows = (page, text) =>
+  page.waitForFunction((t) => {
+    const p = window.yedisoruPage && window.yedisoruPage.painter;
+    return !!p && !!p.last && p.last.items.some((i) => i.k === 'text' && i.runs.some((r) => r[0].includes(t)));
+  }, text, { timeout: 20000 });
+
+// Past the preloader: its start button works once loading is over, so it is tapped, frames later
+// again, until the preloader's logo has gone from the canvas.
+async function start(page) {
+  await shows(page, 'BAŞLA');
+  for (let i = 0; i < 60; i++) {
+    await touch(page, START);
+    await frames(page, 10);
+    const gone = await page.evaluate(() =>
+      !window.yedisoruPage.painter.last.items.some((i) => i.file && i.file.includes('Preloader/Logo')));
+    if (gone) return;
+  }
+  assert.fail('the start button never took the tap');
+}
+
+test('offline after one visit: a reload still starts and plays', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  b.server.offline = true;
+  try {
+    await page.reload();
+    await start(page);
+  } finally {
+    b.server.offline = false;
+    await context.close();
+  }
+});
+
+test('a second tab is refused in Turkish and the first tab keeps its saves', async () => {
+  const context = await b.phone();
+  const first = await context.newPage();
+  await first.goto(b.server.url);
+  await start(first);
+  const before = await first.evaluate(() => window.yedisoruPage.folder.settled());
+  assert.ok(before);
+  const second = await context.newPage();
+  await second.goto(b.server.url);
+  await second.waitForSelector('#mesaj:not([hidden])');
+  assert.match(await second.textContent('#mesaj'), /başka bir sekmede açık/);
+  assert.equal(await second.evaluate(() => window.yedisoruPage === undefined), true);
+  // The first tab still plays, and its folder is what IndexedDB holds.
+  await touch(first, '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu');
+  await first.waitForFunction(() => /Secenek Doğru Cevabı/.test(window.yedisoruPage.log.join('\n')));
+  await context.close();
+});
+
+// Taps the centre of a scene object with a finger.
+async function touch(page, path) {
+  const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
+  await page.touchscreen.tap(x, y);
+}
+
+const START = '/Canvas/OnYukleyici/BaslatButonu';
+const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
+const hidden = (page, yes) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, yes);
+const music = (page) => page.evaluate(() => window.yedisoruPage.music.state());
+
+test('music starts after the first tap and stops while the page is hidden', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await start(page);
+  await touch(page, GENERAL_KNOWLEDGE);
+  await page.waitForFunction(() => window.yedisoruPage.music.state().sounding);
+  await hidden(page, true);
+  assert.equal((await music(page)).sounding, false, 'silent while hidden');
+  await hidden(page, false);
+  await page.waitForFunction(() => window.yedisoruPage.music.state().sounding);
+  await context.close();
+});
+
+test('no music before the first tap, and none with the sound switched off', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  // A contest's music is chosen but a page may not sound before the player's first tap.
+  await page.evaluate(() => window.yedisoruPage.music.set('/assets/Muzik/Yarisma1.ogg', false));
+  assert.equal((await music(page)).sounding, false, 'no sound before a tap');
+  await page.evaluate(() => window.yedisoruPage.music.set('', false));
+  await start(page);
+  await touch(page, '/Canvas/Kategoriler/UstBar/AyarlarButonu');
+  await frames(page, 5);
+  await touch(page, '/Canvas/Ayarlar/KucukAyarSlotlari/Ses/AcikButonu');
+  await frames(page, 5);
+  await touch(page, '/Canvas/Ayarlar/UstBar/GeriButonu');
+  await frames(page, 5);
+  await touch(page, GENERAL_KNOWLEDGE);
+  await page.waitForFunction(() => window.yedisoruPage.music.state().clip !== '');
+  await frames(page, 10);
+  assert.equal((await music(page)).sounding, false, 'silent with the sound off');
+  await context.close();
+});
