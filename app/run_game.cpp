@@ -12,6 +12,7 @@
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
 #include "app/legacy_data.h"
+#include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_step.h"
@@ -36,7 +37,7 @@ const std::string kAlreadyRunningMessage =
     "Açık olan oyunu kullanın ya da kapatıp yeniden başlatın.";
 
 // How a scenario's `answer` finds the options: the contest logs the right one's number, 1 to 3.
-const AnswerRule kAnswerRule{"Secenek Doğru Cevabı: ", "@SCYarismaIslemleri.seceneklerGO"};
+const AnswerRule kAnswerRule{game::kRightOptionLogPrefix, "@SCYarismaIslemleri.seceneklerGO"};
 
 int fail(const std::string& message) {
   std::cerr << "yedisoru: " << message << '\n';

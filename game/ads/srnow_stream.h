@@ -19,21 +19,30 @@ class SCKayitYoneticisi;
 /// three advert buttons work only while one is loaded, and pays the reward of the button pressed last.
 class SCSRNowStream : public Component {
  public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
   /// `advertService`: the advertising service of the run, which the app hands over through GameServices.
   explicit SCSRNowStream(adnet::AdvertService& advertService);
 
- private:
-  adnet::RewardedVideo* reklamUnitesi = nullptr;
-  SCKaynaklar* kaynaklarSC = nullptr;
-
- public:
   Button* ikiKatAltinKazDCvBTN = nullptr;
   Button* ikiKatAltinKazYCvBTN = nullptr;
   Button* rastgeleAltinKazanBTN = nullptr;
   /// The sound of a reward paid, started when the reward is given.
   const Sound* rewardSound = nullptr;
 
+  void start() override;
+  /// The periodic check and the buttons, once per frame, also while the game clock is frozen.
+  void update(float dt) override;
+
+  /// Reads the session file and forms the identifier; called by the start-up once per scene start.
+  /// A file that cannot be read leaves the identifier unset and writes one log line without its content.
+  void SessVeriYukle();
+  /// Handler of the advert buttons: 1 the random-gold button, 2 the double-prize buttons.
+  void ReklamGoster(int butonID);
+
  private:
+  adnet::RewardedVideo* reklamUnitesi = nullptr;
+  SCKaynaklar* kaynaklarSC = nullptr;
+
   const std::string sesAID;
   const std::string sesBID;
   // Kept in memory only: never logged, shown, dumped or saved.
@@ -52,18 +61,6 @@ class SCSRNowStream : public Component {
   adnet::Subscription rewardSubscription;
   adnet::Subscription closedSubscription;
 
- public:
-  void start() override;
-  /// The periodic check and the buttons, once per frame, also while the game clock is frozen.
-  void update(float dt) override;
-
-  /// Reads the session file and forms the identifier; called by the start-up once per scene start.
-  /// A file that cannot be read leaves the identifier unset and writes one log line without its content.
-  void SessVeriYukle();
-  /// Handler of the advert buttons: 1 the random-gold button, 2 the double-prize buttons.
-  void ReklamGoster(int butonID);
-
- private:
   void ADMReklamiYukle();
   void ReklamIstegi();
   void OdulluADMReklamiIzlendi(const adnet::RewardedVideo& sender, const adnet::Reward& details);

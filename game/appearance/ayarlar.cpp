@@ -49,37 +49,32 @@ void registerSCAyarlar(ComponentRegistry& registry) {
       .field("geriSSNesneleri", &SCAyarlar::geriSSNesneleri)
       .field("secenekTXTRengi", &SCAyarlar::secenekTXTRengi)
       .field("soruTXTRengi", &SCAyarlar::soruTXTRengi)
-      // The background holder, and the widgets of whole objects the looks are written to.
-      .needs("kanvas", {"#1/#0"}, {Widget::Image})
+      // The widgets of whole objects the looks are written to.
       .needs("sayacLineTRA", {""}, {Widget::Image})
       .needs("secenekBTNStiliDenemeBTN", {""}, {Widget::Image})
       .needs("soruMetniTRA", {""}, {Widget::Text})
-      // One of the two quiz musics is switched on at start.
-      .needs("yarismaMuzikDegeriTRA", {"#0", "#1"})
-      // Every option's bar takes the style and its text the colour.
+      // Every option's bar takes the style and its text the colour, however many options there are.
       .needsUnderEveryChild("seceneklerTRA", {"#0"}, {Widget::Image})
       .needsUnderEveryChild("seceneklerTRA", {"#0/#0"}, {Widget::Text})
-      // Each default indicator shows child 0 at the default and child 1 otherwise.
-      .needs("ayarVarsayilanBTNTRA", {"#0", "#1"})
-      .needs("secenekBTNStiliBTNTRA", {"#0", "#1"})
-      .needs("secenekMTNRengiBTNTRA", {"#0", "#1"})
-      .needs("soruMTNRengiBTNTRA", {"#0", "#1"})
-      .needs("geriSSStiliBTNTRA", {"#0", "#1"})
-      .needs("kASArkaPVarsayilanBTNTRA", {"#0", "#1"})
-      .needs("kASSecenekBTNStiliBTNTRA", {"#0", "#1"})
-      .needs("kASSecenekMTNRengiBTNTRA", {"#0", "#1"})
-      .needs("kASSoruMTNRengiBTNTRA", {"#0", "#1"})
-      .needs("kASGeriSSStiliBTNTRA", {"#0", "#1"})
-      // The entry of a look for sale sits at child id - 1 of its list, with its lock elements.
-      .needs("arkaplanNesneleri", {"#1/#4", "#2/#4", "#3/#4", "#4/#4"})
-      .needs("secenekBTNStilNesneleri",
-             {"#1/#3", "#1/#4", "#2/#3", "#2/#4", "#3/#3", "#3/#4", "#4/#3", "#4/#4"})
-      .needs("secenekMTNRenkNesneleri",
-             {"#0/#3", "#0/#4", "#1/#3", "#1/#4", "#2/#3", "#2/#4", "#3/#3", "#3/#4", "#4/#3", "#4/#4",
-              "#5/#3", "#5/#4", "#6/#3", "#6/#4", "#7/#3", "#7/#4"})
-      .needs("soruMTNRenkNesneleri", {"#1/#3", "#1/#4", "#2/#3", "#2/#4", "#3/#3", "#3/#4", "#4/#3", "#4/#4",
-                                      "#5/#3", "#5/#4", "#6/#3", "#6/#4", "#7/#3", "#7/#4", "#8/#3", "#8/#4"})
-      .needs("geriSSNesneleri", {"#1/#4", "#2/#4", "#3/#4", "#4/#4"})
+      // The parts reached by child position (settings_scene_parts.h).
+      .parts("kanvas", kArkaPlanTutucuParts, &SCAyarlar::arkaPlanTutucu)
+      .parts("yarismaMuzikDegeriTRA", kYarismaMuzikleriParts, &SCAyarlar::yarismaMuzikleri)
+      .parts("buyukAyarSlotlari", kAyarSayfalariParts, &SCAyarlar::ayarSayfalari)
+      .parts("ayarVarsayilanBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::ayarVarsayilanGostergesi)
+      .parts("secenekBTNStiliBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::secenekBTNStiliGostergesi)
+      .parts("secenekMTNRengiBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::secenekMTNRengiGostergesi)
+      .parts("soruMTNRengiBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::soruMTNRengiGostergesi)
+      .parts("geriSSStiliBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::geriSSStiliGostergesi)
+      .parts("kASArkaPVarsayilanBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::kASArkaPVarsayilanGostergesi)
+      .parts("kASSecenekBTNStiliBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::kASSecenekBTNStiliGostergesi)
+      .parts("kASSecenekMTNRengiBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::kASSecenekMTNRengiGostergesi)
+      .parts("kASSoruMTNRengiBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::kASSoruMTNRengiGostergesi)
+      .parts("kASGeriSSStiliBTNTRA", kVarsayilanGostergesiParts, &SCAyarlar::kASGeriSSStiliGostergesi)
+      .parts("arkaplanNesneleri", kArkaPlanListesiParts, &SCAyarlar::arkaplanListesi)
+      .parts("secenekBTNStilNesneleri", kSecenekCubuguListesiParts, &SCAyarlar::secenekBTNStilListesi)
+      .parts("secenekMTNRenkNesneleri", kSecenekYazisiListesiParts, &SCAyarlar::secenekMTNRenkListesi)
+      .parts("soruMTNRenkNesneleri", kSoruYazisiListesiParts, &SCAyarlar::soruMTNRenkListesi)
+      .parts("geriSSNesneleri", kSayacCizgisiListesiParts, &SCAyarlar::geriSSListesi)
       .handler("BTN_MetinRenkAtamasi", &SCAyarlar::BTN_MetinRenkAtamasi)
       .handler("BTN_MetinVarsayilanAtayici", &SCAyarlar::BTN_MetinVarsayilanAtayici)
       .handler("BTN_ArkaPlanSecici", &SCAyarlar::BTN_ArkaPlanSecici)

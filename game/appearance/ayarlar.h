@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/appearance/settings_scene_parts.h"
 #include "game/save/owned_items.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
@@ -19,6 +20,8 @@ class SCRenkler;
 /// save manager fills every stored field when the scene starts.
 class SCAyarlar : public Component {
  public:
+  // Public fields, public operations, then private fields and private operations; the fields keep the
+  // game's own order within each group, and the operations stay together by concern.
   std::uint8_t arkaPlanID = 0;
   std::uint8_t secenekBTNStilID = 0;
   std::uint8_t secenekMTNRenkID = 0;
@@ -61,12 +64,27 @@ class SCAyarlar : public Component {
   Color secenekTXTRengi;
   Color soruTXTRengi;
 
- private:
-  SCKayitYoneticisi* kayitYoneticisiSC = nullptr;
-  SCKaynaklar* kaynaklarSC = nullptr;
-  SCRenkler* renklerSC = nullptr;
+  // The parts reached by child position, filled as the scene loads, from the tables of
+  // settings_scene_parts.h; each is named after the field it lies under.
+  ArkaPlanTutucu arkaPlanTutucu;      // kanvas
+  YarismaMuzikleri yarismaMuzikleri;  // yarismaMuzikDegeriTRA
+  AyarSayfalari ayarSayfalari;        // buyukAyarSlotlari
+  VarsayilanGostergesi ayarVarsayilanGostergesi;
+  VarsayilanGostergesi secenekBTNStiliGostergesi;
+  VarsayilanGostergesi secenekMTNRengiGostergesi;
+  VarsayilanGostergesi soruMTNRengiGostergesi;
+  VarsayilanGostergesi geriSSStiliGostergesi;
+  VarsayilanGostergesi kASArkaPVarsayilanGostergesi;
+  VarsayilanGostergesi kASSecenekBTNStiliGostergesi;
+  VarsayilanGostergesi kASSecenekMTNRengiGostergesi;
+  VarsayilanGostergesi kASSoruMTNRengiGostergesi;
+  VarsayilanGostergesi kASGeriSSStiliGostergesi;
+  NesneListesi arkaplanListesi;
+  NesneListesi secenekBTNStilListesi;
+  NesneListesi secenekMTNRenkListesi;
+  NesneListesi soruMTNRenkListesi;
+  NesneListesi geriSSListesi;
 
- public:
   /// Finds the save manager, the wallet and the palette, and nothing more: the save manager's load,
   /// which starts after this component, already writes through them.
   void start() override;
@@ -74,25 +92,11 @@ class SCAyarlar : public Component {
   // ---- Text colours (ayarlar_renkler.cpp) --------------------------------------------------------
   /// A colour button of the option-text page (301 to 309) or of the question-text page (401 to 409).
   void BTN_MetinRenkAtamasi(int secID);
-
- private:
-  void MetinRenkSecimi(std::uint8_t degerTuru, std::uint8_t degerID, Color renk);
-
- public:
   /// The reset of the option-text page (3) or of the question-text page (4); saves even at the default.
   void BTN_MetinVarsayilanAtayici(int T);
-
- private:
-  void IcBuyukAyarMetinRenkAtamasi(int T);
-
- public:
   /// Gives the quiz screen the stored colour of its option texts (1) or question text (2); no save.
   void BaslangicMetinRenkAtamasi(std::uint8_t T);
 
- private:
-  void BaslangicAltRenkAtamasi(std::uint8_t TT, Color renk);
-
- public:
   // ---- Looks and settings pages (ayarlar_gorunum.cpp) ----------------------------------------------
   /// Shows the background holder with the sprite of arkaPlanID.
   void ArkaPlanYukle();
@@ -119,7 +123,24 @@ class SCAyarlar : public Component {
   /// Hides the lock elements of every owned item; nothing ever shows them again.
   void AyarNesneleriniAktifEt();
 
+  // ---- Sound (ayarlar_ses.cpp) ---------------------------------------------------------------------
+  /// Applies sesAK to the global audio pause and the two sound buttons, saves and logs it.
+  void SesAyarlari();
+  void BTN_SesDegerDegistirici(bool sesDeg);
+  /// Shows one of the quiz screen's two music objects, picked at random.
+  void YarismaEkraniMuzikDegeri();
+
  private:
+  SCKayitYoneticisi* kayitYoneticisiSC = nullptr;
+  SCKaynaklar* kaynaklarSC = nullptr;
+  SCRenkler* renklerSC = nullptr;
+
+  // Text colours
+  void MetinRenkSecimi(std::uint8_t degerTuru, std::uint8_t degerID, Color renk);
+  void IcBuyukAyarMetinRenkAtamasi(int T);
+  void BaslangicAltRenkAtamasi(std::uint8_t TT, Color renk);
+
+  // Item shop
   void ArkaPlanNesneAktifEt(int actvID);
   void SecenekBTNStilNesneAktifEt(int actvID);
   void SecenekMTNRenkNesneAktifEt(int actvID);
@@ -127,14 +148,6 @@ class SCAyarlar : public Component {
   void GeriSSNesneAktifEt(int actvID);
   /// The unlock routine of the item's group, on the entry of its look id.
   void unlockEntryOf(int nesneID);
-
- public:
-  // ---- Sound (ayarlar_ses.cpp) ---------------------------------------------------------------------
-  /// Applies sesAK to the global audio pause and the two sound buttons, saves and logs it.
-  void SesAyarlari();
-  void BTN_SesDegerDegistirici(bool sesDeg);
-  /// Shows one of the quiz screen's two music objects, picked at random.
-  void YarismaEkraniMuzikDegeri();
 };
 
 void registerSCAyarlar(ComponentRegistry& registry);

@@ -25,9 +25,8 @@ bool isLookId(int id) {
 }  // namespace
 
 void SCAyarlar::ArkaPlanYukle() {
-  GameObject* holder = kanvas->child(1);
-  holder->setActive(true);
-  holder->child(0)->image()->sprite = lookSprite(engine(), "ArkaPlan/aPlan0", arkaPlanID);
+  arkaPlanTutucu.tutucu->setActive(true);
+  arkaPlanTutucu.resim->sprite = lookSprite(engine(), "ArkaPlan/aPlan0", arkaPlanID);
 }
 
 void SCAyarlar::GeriSayimSayaciYukle() {
@@ -41,7 +40,7 @@ void SCAyarlar::SecenekBTNStilYukle() {
 void SCAyarlar::BTN_ArkaPlanSecici(int aPID) {
   // Out of range keeps the current background, which is still applied and saved.
   if (isLookId(aPID)) arkaPlanID = static_cast<std::uint8_t>(aPID);
-  setDefaultIndicator(*ayarVarsayilanBTNTRA, arkaPlanID == 1);
+  setDefaultIndicator(ayarVarsayilanGostergesi, arkaPlanID == 1);
   ArkaPlanYukle();
   kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
@@ -53,13 +52,13 @@ void SCAyarlar::BTN_SecenekBTNStilSecici(int nesneID) {
   const Sprite bar = lookSprite(engine(), "StabilBarlar/", secenekBTNStilID);
   for (std::size_t i = 0; i < seceneklerTRA->childCount(); ++i)
     seceneklerTRA->child(i)->child(0)->image()->sprite = bar;
-  setDefaultIndicator(*secenekBTNStiliBTNTRA, secenekBTNStilID == 1);
+  setDefaultIndicator(secenekBTNStiliGostergesi, secenekBTNStilID == 1);
   kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
 
 void SCAyarlar::BTN_GeriSSayaciSecici(int geriSSID) {
   if (isLookId(geriSSID)) sayacLineID = static_cast<std::uint8_t>(geriSSID);
-  setDefaultIndicator(*geriSSStiliBTNTRA, sayacLineID == 1);
+  setDefaultIndicator(geriSSStiliGostergesi, sayacLineID == 1);
   GeriSayimSayaciYukle();
   kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }
@@ -86,43 +85,42 @@ void SCAyarlar::BTN_GeriSSVarsayilanAtayici() {
   sayacLineID = 1;
   GeriSayimSayaciYukle();
   kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
-  setDefaultIndicator(*geriSSStiliBTNTRA, true);
+  setDefaultIndicator(geriSSStiliGostergesi, true);
 }
 
 void SCAyarlar::BTN_KucukAyarSlotuBTNDegerleri() {
-  setDefaultIndicator(*kASArkaPVarsayilanBTNTRA, arkaPlanID == 1);
-  setDefaultIndicator(*kASSecenekBTNStiliBTNTRA, secenekBTNStilID == 1);
-  setDefaultIndicator(*kASSecenekMTNRengiBTNTRA, secenekMTNRenkID == 9);
-  setDefaultIndicator(*kASSoruMTNRengiBTNTRA, soruMTNRenkID == 1);
-  setDefaultIndicator(*kASGeriSSStiliBTNTRA, sayacLineID == 1);
+  setDefaultIndicator(kASArkaPVarsayilanGostergesi, arkaPlanID == 1);
+  setDefaultIndicator(kASSecenekBTNStiliGostergesi, secenekBTNStilID == 1);
+  setDefaultIndicator(kASSecenekMTNRengiGostergesi, secenekMTNRenkID == 9);
+  setDefaultIndicator(kASSoruMTNRengiGostergesi, soruMTNRenkID == 1);
+  setDefaultIndicator(kASGeriSSStiliGostergesi, sayacLineID == 1);
 }
 
 void SCAyarlar::BTN_BuyukAyarSlotlariniAc(int slotID) {
   kucukAyarSlotlari->setActive(false);
   buyukAyarSlotlari->setActive(true);
-  // Pages opened before stay as they are: each page's own close control hides it.
-  if (slotID >= 0) {
-    if (GameObject* page = buyukAyarSlotlari->child(static_cast<std::size_t>(slotID))) page->setActive(true);
-  }
+  // Pages opened before stay as they are: each page's own close control hides it. Any other slot
+  // opens no page (the placeholder at slot 0 is always shown).
+  if (GameObject* page = ayarSayfalari.at(slotID)) page->setActive(true);
   AyarNesneleriniAktifEt();
   switch (slotID) {
     case 1:
-      setDefaultIndicator(*ayarVarsayilanBTNTRA, arkaPlanID == 1);
+      setDefaultIndicator(ayarVarsayilanGostergesi, arkaPlanID == 1);
       break;
     case 2:
       BTN_AyarNesnesi_BTN_Goruntule();
-      setDefaultIndicator(*secenekBTNStiliBTNTRA, secenekBTNStilID == 1);
+      setDefaultIndicator(secenekBTNStiliGostergesi, secenekBTNStilID == 1);
       break;
     case 3:
       IcBuyukAyarMetinRenkAtamasi(3);
-      setDefaultIndicator(*secenekMTNRengiBTNTRA, secenekMTNRenkID == 9);
+      setDefaultIndicator(secenekMTNRengiGostergesi, secenekMTNRenkID == 9);
       break;
     case 4:
       IcBuyukAyarMetinRenkAtamasi(4);
-      setDefaultIndicator(*soruMTNRengiBTNTRA, soruMTNRenkID == 1);
+      setDefaultIndicator(soruMTNRengiGostergesi, soruMTNRenkID == 1);
       break;
     case 5:
-      setDefaultIndicator(*geriSSStiliBTNTRA, sayacLineID == 1);
+      setDefaultIndicator(geriSSStiliGostergesi, sayacLineID == 1);
       break;
     default:
       break;

@@ -53,9 +53,9 @@ const SoldItem* soldItem(int nesneID) {
   return nullptr;
 }
 
-void hideChildren(GameObject& list, int entry, std::initializer_list<std::size_t> lockElements) {
-  GameObject* item = list.child(static_cast<std::size_t>(entry));
-  for (std::size_t n : lockElements) item->child(n)->setActive(false);
+// An item list holds the entry of look id k at child k - 1.
+void hideLockElements(const NesneListesi& list, int entry) {
+  for (GameObject* element : list.kilitleri(entry + 1)) element->setActive(false);
 }
 
 }  // namespace
@@ -82,27 +82,26 @@ void SCAyarlar::AyarNesneleriniAktifEt() {
 }
 
 void SCAyarlar::ArkaPlanNesneAktifEt(int actvID) {
-  hideChildren(*arkaplanNesneleri, actvID, {4});
+  hideLockElements(arkaplanListesi, actvID);
 }
 
 void SCAyarlar::SecenekBTNStilNesneAktifEt(int actvID) {
-  hideChildren(*secenekBTNStilNesneleri, actvID, {3, 4});
+  hideLockElements(secenekBTNStilListesi, actvID);
 }
 
 void SCAyarlar::SecenekMTNRenkNesneAktifEt(int actvID) {
-  hideChildren(*secenekMTNRenkNesneleri, actvID, {3, 4});
+  hideLockElements(secenekMTNRenkListesi, actvID);
 }
 
 void SCAyarlar::SoruMTNRenkNesneAktifEt(int actvID) {
-  hideChildren(*soruMTNRenkNesneleri, actvID, {3, 4});
+  hideLockElements(soruMTNRenkListesi, actvID);
 }
 
 void SCAyarlar::GeriSSNesneAktifEt(int actvID) {
-  hideChildren(*geriSSNesneleri, actvID, {4});
+  hideLockElements(geriSSListesi, actvID);
 }
 
 void SCAyarlar::unlockEntryOf(int nesneID) {
-  // An item list holds the entry of look id k at child k - 1.
   const int entry = nesneID % 100 - 1;
   switch (nesneID / 100) {
     case 1:

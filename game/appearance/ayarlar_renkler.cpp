@@ -39,12 +39,12 @@ void SCAyarlar::MetinRenkSecimi(std::uint8_t degerTuru, std::uint8_t degerID, Co
     secenekMTNRenkID = degerID;
     secenekTXTRengi = renk;
     colourOptionTexts(*seceneklerTRA, renk);
-    setDefaultIndicator(*secenekMTNRengiBTNTRA, degerID == 9);
+    setDefaultIndicator(secenekMTNRengiGostergesi, degerID == 9);
   } else if (degerTuru == 2) {
     soruMTNRenkID = degerID;
     soruMetniTRA->text()->color = renk;
     soruTXTRengi = renk;
-    setDefaultIndicator(*soruMTNRengiBTNTRA, degerID == 1);
+    setDefaultIndicator(soruMTNRengiGostergesi, degerID == 1);
   }
   kayitYoneticisiSC->VeriYaz(ArayuzAyarlariKYon::saveId);
 }

@@ -29,7 +29,7 @@ void SCAyarlar::BTN_SesDegerDegistirici(bool sesDeg) {
 void SCAyarlar::YarismaEkraniMuzikDegeri() {
   // Shown once per start; the music object then plays whenever the quiz screen is up.
   const int pick = engine().random().range(0, 2);
-  yarismaMuzikDegeriTRA->child(static_cast<std::size_t>(pick))->setActive(true);
+  (pick == 0 ? yarismaMuzikleri.birinci : yarismaMuzikleri.ikinci)->setActive(true);
 }
 
 }  // namespace ys::game

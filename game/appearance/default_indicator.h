@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/engine/game_object.h"
+#include "game/appearance/settings_scene_parts.h"
 
 namespace ys::game {
 
-/// A default indicator shows its child 0 while its selection is at the default and its child 1 once
-/// the player changed it.
-inline void setDefaultIndicator(GameObject& indicator, bool atDefault) {
-  indicator.child(0)->setActive(atDefault);
-  indicator.child(1)->setActive(!atDefault);
+/// Shows the state of a default indicator: at the default, or changed by the player.
+inline void setDefaultIndicator(const VarsayilanGostergesi& indicator, bool atDefault) {
+  indicator.varsayilan->setActive(atDefault);
+  indicator.degisti->setActive(!atDefault);
 }
 
 }  // namespace ys::game

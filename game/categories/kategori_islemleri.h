@@ -17,27 +17,14 @@ class SCKayitYoneticisi;
 /// three lockable categories, their information lines and the unlock purchase.
 class SCKategoriIslemleri : public Component {
  public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
   Text* karistirVeBaslatMetni = nullptr;
   Text* genelKulturMetni = nullptr;
 
- private:
-  std::uint16_t toplamKaristiripBaslatma = 0;
-  std::uint16_t toplamGenelKulturBaslatma = 0;
-  std::uint16_t toplamPopulerKulturBaslatma = 0;
-  std::uint16_t toplamBilimBaslatma = 0;
-  std::uint16_t toplamSanatBaslatma = 0;
-
- public:
   bool kategoriPopulerKultur = false;
   bool kategoriBilim = false;
   bool kategoriSanat = false;
 
- private:
-  std::uint16_t populerKulturAc = 1000;
-  std::uint16_t bilimKategoriAc = 5000;
-  std::uint16_t sanatKategoriAc = 7000;
-
- public:
   GameObject* populerKulturGO = nullptr;
   GameObject* bilimGO = nullptr;
   GameObject* sanatGO = nullptr;
@@ -46,11 +33,6 @@ class SCKategoriIslemleri : public Component {
   KategoriPaneli bilimPaneli;
   KategoriPaneli sanatPaneli;
 
- private:
-  SCKaynaklar* kaynaklar = nullptr;
-  SCKayitYoneticisi* kayitYoneticisi = nullptr;
-
- public:
   // The counters as the save manager reads and writes them; nothing else happens on access.
   std::uint16_t KaristiripBaslatmaSayisi() const { return toplamKaristiripBaslatma; }
   void KaristiripBaslatmaSayisi(std::uint16_t value) { toplamKaristiripBaslatma = value; }
@@ -85,6 +67,19 @@ class SCKategoriIslemleri : public Component {
   void BTN_BirimRevizeSanat();
 
  private:
+  std::uint16_t toplamKaristiripBaslatma = 0;
+  std::uint16_t toplamGenelKulturBaslatma = 0;
+  std::uint16_t toplamPopulerKulturBaslatma = 0;
+  std::uint16_t toplamBilimBaslatma = 0;
+  std::uint16_t toplamSanatBaslatma = 0;
+
+  std::uint16_t populerKulturAc = 1000;
+  std::uint16_t bilimKategoriAc = 5000;
+  std::uint16_t sanatKategoriAc = 7000;
+
+  SCKaynaklar* kaynaklar = nullptr;
+  SCKayitYoneticisi* kayitYoneticisi = nullptr;
+
   void PopulerKulturMetinYazdir(std::uint8_t cID);
   void BilimMetinYazdir(std::uint8_t cID);
   void SanatMetinYazdir(std::uint8_t cID);

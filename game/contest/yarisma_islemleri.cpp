@@ -8,6 +8,7 @@
 #include "game/appearance/ayarlar.h"
 #include "game/categories/kategori_islemleri.h"
 #include "game/contest/countdown_warning.h"
+#include "game/contest/right_option_log.h"
 #include "game/contest/soru_bankasi.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/wallet/kaynaklar.h"
@@ -115,7 +116,7 @@ void SCYarismaIslemleri::SoruIDSec() {
 void SCYarismaIslemleri::YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruTuru) {
   for (const SoruJeneratoru& soru : mSoruTuru) {
     if (soru.soruID != secilenSoruID) continue;
-    engine().logLine("Secenek Doğru Cevabı: " + formatDecimal(soru.cevapID));
+    engine().logLine(kRightOptionLogPrefix + formatDecimal(soru.cevapID));
     soruMetni->text = soru.soruMetni;
     soruDogruCevapID = soru.cevapID;
     // The letter, colon and blank in orange; the option itself in the widget's own colour.

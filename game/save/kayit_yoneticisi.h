@@ -24,6 +24,19 @@ class SCKaynaklar;
 /// in this run, so the next launch reads the file. A write that fails is logged, and the next write of
 /// that record tries again.
 class SCKayitYoneticisi : public Component {
+ public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
+  /// The calls the loads read the save files through; tests hand in failing ones before start().
+  void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
+  const files::ReadCalls& readCalls() const { return *readCalls_; }
+
+  /// Finds its three companions and loads every record. The appearance controller must have started
+  /// first: the routines that show the looks and the sound write through its own reference to this.
+  void start() override;
+
+  /// Writes the record of save id kayitID (1 to 6) to its file at once; any other id is ignored.
+  void VeriYaz(std::uint8_t kayitID);
+
  private:
   std::string kaynakVerisiKayitYolu = KaynakKYon::fileName;
   std::string kategoriBaslatmaSayisiKayitYolu = KategoriBSayisiKYon::fileName;
@@ -40,19 +53,6 @@ class SCKayitYoneticisi : public Component {
   std::array<bool, 7> heldBack_{};
   std::array<bool, 7> heldBackLogged_{};
 
- public:
-  /// The calls the loads read the save files through; tests hand in failing ones before start().
-  void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
-  const files::ReadCalls& readCalls() const { return *readCalls_; }
-
-  /// Finds its three companions and loads every record. The appearance controller must have started
-  /// first: the routines that show the looks and the sound write through its own reference to this.
-  void start() override;
-
-  /// Writes the record of save id kayitID (1 to 6) to its file at once; any other id is ignored.
-  void VeriYaz(std::uint8_t kayitID);
-
- private:
   /// One row of the table of the six records: what a save id names.
   struct RecordSlot;
   /// The six records in the order of their save ids: the one place that ties an id to its file name,

@@ -12,6 +12,8 @@ namespace {
 const std::string kOturumKaynagi = "STRansfer/SRNow/7KRBilSession";
 const std::string kOturumKlasoru = "/SRNow";
 const std::string kOturumDosyasi = "/SRNow/Session.zeqSes";
+// Both ways that make the session folder log a failure alike.
+const std::string kOturumKlasoruHatasi = "Oturum klasörü oluşturulamadı: ";
 }  // namespace
 
 void SCBaslangic::start() {
@@ -37,7 +39,7 @@ void SCBaslangic::DosyaKontrolu() {
   } else if (!files::fileExists(altKlasor + kOturumDosyasi)) {
     // The sub-folder alone says "not the first run", but without the session file no advert would
     // ever load again on this device. A session file that is there is never replaced.
-    logIfFailed("Oturum klasörü oluşturulamadı: ", files::createFolder(altKlasor + kOturumKlasoru));
+    logIfFailed(kOturumKlasoruHatasi, files::createFolder(altKlasor + kOturumKlasoru));
     YazdirmaMET(kOturumKaynagi, kOturumDosyasi);
   }
   stream->SessVeriYukle();
@@ -46,7 +48,7 @@ void SCBaslangic::DosyaKontrolu() {
 void SCBaslangic::VeriYazdirma() {
   const std::string altKlasor = engine().dataFolder() + zeqRes;
   logIfFailed("Oyun klasörü oluşturulamadı: ", files::createFolder(altKlasor));
-  logIfFailed("Oturum klasörü oluşturulamadı: ", files::createFolder(altKlasor + kOturumKlasoru));
+  logIfFailed(kOturumKlasoruHatasi, files::createFolder(altKlasor + kOturumKlasoru));
   engine().logLine("Klasörler Oluşturuldu!");
   YazdirmaMET(kOturumKaynagi, kOturumDosyasi);
 }

@@ -17,17 +17,17 @@ inline constexpr const char* kVarsayilanOyunKlasoru = "/7KRBRes";
 /// The game's own start-up: picks the quiz music, makes sure the game's sub-folder of the data folder
 /// holds the session file (copied from the packaged resource), and has the advert controller read it.
 class SCBaslangic : public Component {
- private:
-  SCAyarlar* ayarlar = nullptr;
-  SCSRNowStream* stream = nullptr;
-
  public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
   /// The game's sub-folder below the data folder, with its leading "/".
   std::string zeqRes = kVarsayilanOyunKlasoru;
 
   void start() override;
 
  private:
+  SCAyarlar* ayarlar = nullptr;
+  SCSRNowStream* stream = nullptr;
+
   void AyarlariYukle();
   void DosyaKontrolu();
   void VeriYazdirma();

@@ -12,19 +12,19 @@ class SCYarismaIslemleri;
 /// to the category screen.
 class SCButonIslemleri : public Component {
  public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
   Outline* soruMetni = nullptr;
 
- private:
-  // Not saved: every run starts with the outline on.
-  bool konturDurumu = true;
-  SCYarismaIslemleri* yarismaIslemleri = nullptr;
-
- public:
   void start() override;
 
   void MetinKonturAK();
   /// Drops the running contest, prize unpaid, and shows the category screen; saves nothing.
   void BTN_YarismaEkraniGeri();
+
+ private:
+  // Not saved: every run starts with the outline on.
+  bool konturDurumu = true;
+  SCYarismaIslemleri* yarismaIslemleri = nullptr;
 };
 
 void registerSCButonIslemleri(ComponentRegistry& registry);

@@ -13,15 +13,11 @@ class SCAyarlar;
 /// quiz screen its stored text colours.
 class SCOnYukleyici : public Component {
  public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
   GameObject* preGO = nullptr;
   Image* preUstBar = nullptr;
   GameObject* baslatBTN = nullptr;
 
- private:
-  bool preAktif = false;
-  SCAyarlar* ayarlarSC = nullptr;
-
- public:
   void start() override;
   /// Fills the bar while preAktif; does nothing otherwise.
   void update(float dt) override;
@@ -32,6 +28,9 @@ class SCOnYukleyici : public Component {
   void BTN_RenkAta();
 
  private:
+  bool preAktif = false;
+  SCAyarlar* ayarlarSC = nullptr;
+
   void OnYukleyiciCalistir();
 };
 

@@ -23,11 +23,8 @@ inline const ScenePartTable<YetersizAltin> kYetersizAltinParts{
 /// The wallet: the gold and diamond balances, their texts, and the small gold operations that the
 /// contest, the category screen, the shop and the adverts call. It never saves; its callers do.
 class SCKaynaklar : public Component {
- private:
-  std::int32_t altinKaynak = 0;
-  std::int32_t elmasKaynak = 0;
-
  public:
+  // Public members first, then private ones; the fields keep the game's own order within each group.
   Text* kategoriAltinMetni = nullptr;
   Text* ayarAltinMetni = nullptr;
   Text* kategoriElmasMetni = nullptr;
@@ -38,10 +35,6 @@ class SCKaynaklar : public Component {
   GameObject* yetersizKaynakGO = nullptr;
   YetersizAltin yetersizAltin;  // filled as the scene loads, from kYetersizAltinParts
 
- private:
-  SCYarismaIslemleri* yarismaIslemleri = nullptr;
-
- public:
   /// Plain access to the balances: no check, no display, no save.
   std::int32_t AltinPROP() const { return altinKaynak; }
   void AltinPROP(std::int32_t value) { altinKaynak = value; }
@@ -62,6 +55,12 @@ class SCKaynaklar : public Component {
   void RastgeleAltinKazan();
   /// The reward of a double-prize advert: doubles the open pop-up's prize and rewrites both prize texts.
   void IkiKatAltinKazan();
+
+ private:
+  std::int32_t altinKaynak = 0;
+  std::int32_t elmasKaynak = 0;
+
+  SCYarismaIslemleri* yarismaIslemleri = nullptr;
 };
 
 void registerSCKaynaklar(ComponentRegistry& registry);

@@ -290,7 +290,8 @@ std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const s
   };
   std::optional<std::string> error = writePng(kReferenceW, kReferenceH, read, path);
   if (!offscreen_) SDL_SetRenderTarget(renderer_.get(), nullptr);
-  if (error) return "screenshot: " + *error + (readError.empty() ? "" : ": " + readError);
+  // The caller names the command; a prefix here was shown twice ("screenshot: screenshot: ...").
+  if (error) return *error + (readError.empty() ? "" : ": " + readError);
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "game/startup/on_yukleyici.h"
 #include "platform/adnet/scripted_network.h"
@@ -102,9 +103,9 @@ class RealScene {
     return *c;
   }
 
-  /// The option named by the last "Secenek Doğru Cevabı: N" line, or 0 when none was written.
+  /// The option the last right-option log line names (right_option_log.h), or 0 when none was written.
   int rightOption() const {
-    const std::string prefix = "Secenek Doğru Cevabı: ";
+    const std::string prefix = kRightOptionLogPrefix;
     const auto& lines = engine.log().lines();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
       if (it->rfind(prefix, 0) == 0) return std::atoi(it->c_str() + prefix.size());

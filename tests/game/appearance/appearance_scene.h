@@ -21,9 +21,9 @@ inline const std::string kSmallPanel = kSettings + "/KucukAyarSlotlari";
 inline const std::string kLargePanel = kSettings + "/BuyukAyarSlotlari";
 
 /// "default", "changed", or what else the two children of a default indicator show.
-inline std::string indicatorState(const GameObject& indicator) {
-  const bool atDefault = indicator.child(0)->activeSelf();
-  const bool changed = indicator.child(1)->activeSelf();
+inline std::string indicatorState(const VarsayilanGostergesi& indicator) {
+  const bool atDefault = indicator.varsayilan->activeSelf();
+  const bool changed = indicator.degisti->activeSelf();
   if (atDefault && !changed) return "default";
   if (changed && !atDefault) return "changed";
   return atDefault ? "both" : "neither";
@@ -62,7 +62,7 @@ class AppearanceTest : public ::testing::Test {
     }
     return seen;
   }
-  std::string backgroundSprite() const { return ayarlar.kanvas->child(1)->child(0)->image()->sprite.path; }
+  std::string backgroundSprite() const { return ayarlar.arkaPlanTutucu.resim->sprite.path; }
 
   /// Taps the category screen's settings control and then the small panel's row of `page`.
   void openPageAsPlayer(int page) {

@@ -42,17 +42,17 @@ class ItemShop : public AppearanceTest {
                                  ayarlar.geriSSNesneleri};
     return *lists[group - 1];
   }
-  /// The lock elements of an item's entry, as its group places them.
-  std::vector<GameObject*> lockElements(int id) const {
-    GameObject* entry = list(id / 100).child(static_cast<std::size_t>(id % 100 - 1));
-    const int group = id / 100;
-    if (group == 1 || group == 5) return {entry->child(4)};
-    return {entry->child(3), entry->child(4)};
+  /// The lock elements of an item's entry.
+  const std::vector<GameObject*>& lockElements(int id) const {
+    const NesneListesi* const lists[] = {&ayarlar.arkaplanListesi, &ayarlar.secenekBTNStilListesi,
+                                         &ayarlar.secenekMTNRenkListesi, &ayarlar.soruMTNRenkListesi,
+                                         &ayarlar.geriSSListesi};
+    return lists[id / 100 - 1]->kilitleri(id % 100);
   }
   /// "locked" or "unlocked" when all its lock elements agree; "torn" else.
   std::string lockState(int id) const {
     int shown = 0;
-    const auto elements = lockElements(id);
+    const auto& elements = lockElements(id);
     for (GameObject* e : elements) shown += e->activeSelf() ? 1 : 0;
     if (shown == static_cast<int>(elements.size())) return "locked";
     return shown == 0 ? "unlocked" : "torn";
@@ -63,7 +63,7 @@ class ItemShop : public AppearanceTest {
     return n;
   }
   bool notEnoughShown() const { return wallet.yetersizKaynakGO->activeInHierarchy(); }
-  std::string notEnoughAmount() const { return wallet.yetersizKaynakGO->child(1)->child(0)->text()->text; }
+  std::string notEnoughAmount() const { return wallet.yetersizAltin.miktar->text; }
   void closeNotEnough() {
     wallet.yetersizKaynakGO->setActive(false);
     wallet.popUPlarGO->setActive(false);

@@ -15,16 +15,16 @@ using testing::RealScene;
 /// The entries of the item lists whose lock elements are hidden, as "list:entry" words.
 std::string unlockedEntries(const SCAyarlar& a) {
   std::string out;
-  GameObject* const lists[] = {a.arkaplanNesneleri, a.secenekBTNStilNesneleri, a.secenekMTNRenkNesneleri,
-                               a.soruMTNRenkNesneleri, a.geriSSNesneleri};
+  const NesneListesi* const lists[] = {&a.arkaplanListesi, &a.secenekBTNStilListesi, &a.secenekMTNRenkListesi,
+                                       &a.soruMTNRenkListesi, &a.geriSSListesi};
   for (int group = 1; group <= 5; ++group)
-    for (std::size_t i = 0; i < lists[group - 1]->childCount(); ++i) {
-      GameObject* entry = lists[group - 1]->child(i);
-      if (entry->childCount() != 5 || entry->child(4)->activeSelf()) continue;
+    for (int k = 1; k <= NesneListesi::kMaxLooks; ++k) {
+      const std::vector<GameObject*>& locks = lists[group - 1]->kilitleri(k);
+      if (locks.empty() || locks.back()->activeSelf()) continue;
       if (!out.empty()) out += ' ';
       out += std::to_string(group);
       out += ':';
-      out += std::to_string(i);
+      out += std::to_string(k - 1);
     }
   return out;
 }
@@ -62,7 +62,7 @@ TEST(LaterLaunch, ShowsWhatWasBoughtChosenAndSwitched) {
   later.start();
   auto& ayarlar = later.controller<SCAyarlar>();
   EXPECT_EQ(unlockedEntries(ayarlar), "1:2 4:6") << "those two entries, and no other";
-  EXPECT_EQ(ayarlar.kanvas->child(1)->child(0)->image()->sprite.path, "ArkaPlan/aPlan03");
+  EXPECT_EQ(ayarlar.arkaPlanTutucu.resim->sprite.path, "ArkaPlan/aPlan03");
   EXPECT_EQ(ayarlar.soruMTNRenkID, 7) << "applied later, by the preloader's start button";
   EXPECT_TRUE(later.engine.audioPaused());
   EXPECT_TRUE(ayarlar.sesPasBTN->activeSelf());

@@ -29,13 +29,13 @@ TEST_F(Looks, ChoosingABackground) {
   for (const ChoiceCase& c : kChoices) {
     SCOPED_TRACE("BTN_ArkaPlanSecici(" + std::to_string(c.arg) + ")");
     ayarlar.arkaPlanID = 3;
-    ayarlar.kanvas->child(1)->setActive(false);
-    ayarlar.kanvas->child(1)->child(0)->image()->sprite = {};
+    ayarlar.arkaPlanTutucu.tutucu->setActive(false);
+    ayarlar.arkaPlanTutucu.resim->sprite = {};
     ayarlar.BTN_ArkaPlanSecici(c.arg);
     EXPECT_EQ(ayarlar.arkaPlanID, c.stored);
-    EXPECT_TRUE(ayarlar.kanvas->child(1)->activeSelf());
+    EXPECT_TRUE(ayarlar.arkaPlanTutucu.tutucu->activeSelf());
     EXPECT_EQ(backgroundSprite(), std::string("ArkaPlan/aPlan0") + c.suffix);
-    EXPECT_EQ(indicatorState(*ayarlar.ayarVarsayilanBTNTRA), c.indicator);
+    EXPECT_EQ(indicatorState(ayarlar.ayarVarsayilanGostergesi), c.indicator);
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(Looks, ChoosingACountdownLine) {
     ayarlar.BTN_GeriSSayaciSecici(c.arg);
     EXPECT_EQ(ayarlar.sayacLineID, c.stored);
     EXPECT_EQ(ayarlar.sayacLineTRA->image()->sprite.path, std::string("SayacLineTuru/") + c.suffix);
-    EXPECT_EQ(indicatorState(*ayarlar.geriSSStiliBTNTRA), c.indicator);
+    EXPECT_EQ(indicatorState(ayarlar.geriSSStiliGostergesi), c.indicator);
   }
 }
 
@@ -69,7 +69,7 @@ TEST_F(Looks, ChoosingAnOptionBarStyleSkinsEveryBarAndThePreview) {
     EXPECT_EQ(ayarlar.secenekBTNStilID, c.stored);
     EXPECT_EQ(optionBarsSprite(), c.sprite);
     EXPECT_EQ(ayarlar.secenekBTNStiliDenemeBTN->image()->sprite.path, c.sprite);
-    EXPECT_EQ(indicatorState(*ayarlar.secenekBTNStiliBTNTRA), c.indicator);
+    EXPECT_EQ(indicatorState(ayarlar.secenekBTNStiliGostergesi), c.indicator);
   }
 }
 
@@ -77,15 +77,15 @@ TEST_F(Looks, StartUpRoutinesApplyTheStoredLooks) {
   ayarlar.arkaPlanID = 4;
   ayarlar.secenekBTNStilID = 3;
   ayarlar.sayacLineID = 5;
-  ayarlar.kanvas->child(1)->setActive(false);
+  ayarlar.arkaPlanTutucu.tutucu->setActive(false);
   ayarlar.ArkaPlanYukle();
   ayarlar.SecenekBTNStilYukle();
   ayarlar.GeriSayimSayaciYukle();
-  EXPECT_TRUE(ayarlar.kanvas->child(1)->activeSelf());
+  EXPECT_TRUE(ayarlar.arkaPlanTutucu.tutucu->activeSelf());
   EXPECT_EQ(backgroundSprite(), "ArkaPlan/aPlan04");
   EXPECT_EQ(optionBarsSprite(), "StabilBarlar/3");
   EXPECT_EQ(ayarlar.secenekBTNStiliDenemeBTN->image()->sprite.path, "StabilBarlar/3");
-  EXPECT_EQ(indicatorState(*ayarlar.secenekBTNStiliBTNTRA), "changed");
+  EXPECT_EQ(indicatorState(ayarlar.secenekBTNStiliGostergesi), "changed");
   EXPECT_EQ(ayarlar.sayacLineTRA->image()->sprite.path, "SayacLineTuru/5");
   // A damaged record's id names no file: no sprite, and nothing else happens.
   ayarlar.arkaPlanID = 200;
@@ -98,27 +98,27 @@ TEST_F(Looks, BackgroundResetLoadsTheDefaultOnceAndLeavesThePageIndicator) {
   ayarlar.BTN_ArayuzVarsayilani();
   EXPECT_EQ(ayarlar.arkaPlanID, 1);
   EXPECT_EQ(backgroundSprite(), "ArkaPlan/aPlan01");
-  EXPECT_EQ(indicatorState(*ayarlar.ayarVarsayilanBTNTRA), "changed");
+  EXPECT_EQ(indicatorState(ayarlar.ayarVarsayilanGostergesi), "changed");
   // Already at the default: not even the background is applied again.
-  ayarlar.kanvas->child(1)->setActive(false);
+  ayarlar.arkaPlanTutucu.tutucu->setActive(false);
   ayarlar.BTN_ArayuzVarsayilani();
-  EXPECT_FALSE(ayarlar.kanvas->child(1)->activeSelf());
+  EXPECT_FALSE(ayarlar.arkaPlanTutucu.tutucu->activeSelf());
 }
 
 TEST_F(Looks, CountdownLineResetDoesNothingAtTheDefault) {
   ayarlar.sayacLineID = 1;
   ayarlar.sayacLineTRA->image()->sprite = {};
-  ayarlar.geriSSStiliBTNTRA->child(0)->setActive(false);
-  ayarlar.geriSSStiliBTNTRA->child(1)->setActive(true);
+  ayarlar.geriSSStiliGostergesi.varsayilan->setActive(false);
+  ayarlar.geriSSStiliGostergesi.degisti->setActive(true);
   ayarlar.BTN_GeriSSVarsayilanAtayici();
   EXPECT_EQ(ayarlar.sayacLineTRA->image()->sprite.path, "");
-  EXPECT_EQ(indicatorState(*ayarlar.geriSSStiliBTNTRA), "changed") << "no indicator refresh either";
+  EXPECT_EQ(indicatorState(ayarlar.geriSSStiliGostergesi), "changed") << "no indicator refresh either";
 
   ayarlar.BTN_GeriSSayaciSecici(3);
   ayarlar.BTN_GeriSSVarsayilanAtayici();
   EXPECT_EQ(ayarlar.sayacLineID, 1);
   EXPECT_EQ(ayarlar.sayacLineTRA->image()->sprite.path, "SayacLineTuru/1");
-  EXPECT_EQ(indicatorState(*ayarlar.geriSSStiliBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.geriSSStiliGostergesi), "default");
 }
 
 TEST_F(Looks, OptionBarResetAppliesEvenAtTheDefault) {
@@ -130,7 +130,7 @@ TEST_F(Looks, OptionBarResetAppliesEvenAtTheDefault) {
   ayarlar.BTN_SecenekBTNStilVarsayilani();
   EXPECT_EQ(ayarlar.secenekBTNStilID, 1);
   EXPECT_EQ(optionBarsSprite(), "StabilBarlar/1");
-  EXPECT_EQ(indicatorState(*ayarlar.secenekBTNStiliBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.secenekBTNStiliGostergesi), "default");
 }
 
 TEST_F(Looks, SmallPanelIndicatorsFollowEachSelectionsOwnDefault) {
@@ -151,9 +151,10 @@ TEST_F(Looks, SmallPanelIndicatorsFollowEachSelectionsOwnDefault) {
     ayarlar.soruMTNRenkID = static_cast<std::uint8_t>(c.ids[3]);
     ayarlar.sayacLineID = static_cast<std::uint8_t>(c.ids[4]);
     ayarlar.BTN_KucukAyarSlotuBTNDegerleri();
-    GameObject* const indicators[] = {ayarlar.kASArkaPVarsayilanBTNTRA, ayarlar.kASSecenekBTNStiliBTNTRA,
-                                      ayarlar.kASSecenekMTNRengiBTNTRA, ayarlar.kASSoruMTNRengiBTNTRA,
-                                      ayarlar.kASGeriSSStiliBTNTRA};
+    const VarsayilanGostergesi* const indicators[] = {
+        &ayarlar.kASArkaPVarsayilanGostergesi, &ayarlar.kASSecenekBTNStiliGostergesi,
+        &ayarlar.kASSecenekMTNRengiGostergesi, &ayarlar.kASSoruMTNRengiGostergesi,
+        &ayarlar.kASGeriSSStiliGostergesi};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(indicatorState(*indicators[i]), c.states[i]) << "indicator " << i;
   }
 }
@@ -166,19 +167,20 @@ TEST_F(Looks, OpeningAPageRefreshesItsIndicatorAndLeavesEarlierPagesOpen) {
   ayarlar.BTN_BuyukAyarSlotlariniAc(2);
   EXPECT_FALSE(ayarlar.kucukAyarSlotlari->activeSelf());
   EXPECT_TRUE(ayarlar.buyukAyarSlotlari->activeSelf());
-  EXPECT_TRUE(ayarlar.buyukAyarSlotlari->child(2)->activeSelf());
+  EXPECT_TRUE(ayarlar.ayarSayfalari.at(2)->activeSelf());
   EXPECT_EQ(ayarlar.secenekBTNStiliDenemeBTN->image()->sprite.path, "StabilBarlar/4");
-  EXPECT_EQ(indicatorState(*ayarlar.secenekBTNStiliBTNTRA), "changed");
-  EXPECT_EQ(indicatorState(*ayarlar.ayarVarsayilanBTNTRA), "default") << "page 1 is refreshed when it opens";
+  EXPECT_EQ(indicatorState(ayarlar.secenekBTNStiliGostergesi), "changed");
+  EXPECT_EQ(indicatorState(ayarlar.ayarVarsayilanGostergesi), "default")
+      << "page 1 is refreshed when it opens";
 
   ayarlar.BTN_BuyukAyarSlotlariniAc(1);
-  EXPECT_TRUE(ayarlar.buyukAyarSlotlari->child(2)->activeSelf());
-  EXPECT_EQ(indicatorState(*ayarlar.ayarVarsayilanBTNTRA), "changed");
+  EXPECT_TRUE(ayarlar.ayarSayfalari.at(2)->activeSelf());
+  EXPECT_EQ(indicatorState(ayarlar.ayarVarsayilanGostergesi), "changed");
 
-  ayarlar.geriSSStiliBTNTRA->child(0)->setActive(false);
-  ayarlar.geriSSStiliBTNTRA->child(1)->setActive(true);
+  ayarlar.geriSSStiliGostergesi.varsayilan->setActive(false);
+  ayarlar.geriSSStiliGostergesi.degisti->setActive(true);
   ayarlar.BTN_BuyukAyarSlotlariniAc(5);
-  EXPECT_EQ(indicatorState(*ayarlar.geriSSStiliBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.geriSSStiliGostergesi), "default");
 }
 
 TEST_F(Looks, OpeningAPageOutsideOneToFiveDoesOnlyTheFirstTwoSteps) {
@@ -187,15 +189,14 @@ TEST_F(Looks, OpeningAPageOutsideOneToFiveDoesOnlyTheFirstTwoSteps) {
     SCOPED_TRACE(slot);
     ayarlar.kucukAyarSlotlari->setActive(true);
     ayarlar.buyukAyarSlotlari->setActive(false);
-    ayarlar.arkaplanNesneleri->child(2)->child(4)->setActive(true);
+    ayarlar.arkaplanListesi.kilitleri(3).front()->setActive(true);
     ayarlar.arkaPlanID = 2;
     ayarlar.BTN_BuyukAyarSlotlariniAc(slot);
     EXPECT_FALSE(ayarlar.kucukAyarSlotlari->activeSelf());
     EXPECT_TRUE(ayarlar.buyukAyarSlotlari->activeSelf());
-    EXPECT_FALSE(ayarlar.arkaplanNesneleri->child(2)->child(4)->activeSelf()) << "owned items unlock";
-    EXPECT_EQ(indicatorState(*ayarlar.ayarVarsayilanBTNTRA), "default") << "no page is refreshed";
-    for (std::size_t page = 1; page <= 5; ++page)
-      EXPECT_FALSE(ayarlar.buyukAyarSlotlari->child(page)->activeSelf());
+    EXPECT_FALSE(ayarlar.arkaplanListesi.kilitleri(3).front()->activeSelf()) << "owned items unlock";
+    EXPECT_EQ(indicatorState(ayarlar.ayarVarsayilanGostergesi), "default") << "no page is refreshed";
+    for (int page = 1; page <= 5; ++page) EXPECT_FALSE(ayarlar.ayarSayfalari.at(page)->activeSelf());
   }
 }
 
@@ -207,8 +208,8 @@ TEST_F(Looks, SettingsControlShowsTheSmallPanelWithFreshIndicators) {
   EXPECT_FALSE(scene.shown(testing::kCategories));
   EXPECT_TRUE(scene.shown(kSmallPanel));
   EXPECT_FALSE(scene.shown(kLargePanel));
-  EXPECT_EQ(indicatorState(*ayarlar.kASGeriSSStiliBTNTRA), "changed");
-  EXPECT_EQ(indicatorState(*ayarlar.kASArkaPVarsayilanBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.kASGeriSSStiliGostergesi), "changed");
+  EXPECT_EQ(indicatorState(ayarlar.kASArkaPVarsayilanGostergesi), "default");
 }
 
 TEST_F(Looks, EachPageOpensFromItsRowAndItsCloseControlReturnsToTheSmallPanel) {
@@ -219,10 +220,10 @@ TEST_F(Looks, EachPageOpensFromItsRowAndItsCloseControlReturnsToTheSmallPanel) {
     EXPECT_FALSE(scene.shown(kSmallPanel));
     ayarlar.arkaPlanID = page == 1 ? 1 : 3;  // a change made meanwhile shows on the small panel
     ASSERT_TRUE(scene.tap(pagePath(page) + "/Dugmeler/TamamButonu"));
-    EXPECT_FALSE(ayarlar.buyukAyarSlotlari->child(static_cast<std::size_t>(page))->activeSelf());
+    EXPECT_FALSE(ayarlar.ayarSayfalari.at(page)->activeSelf());
     EXPECT_FALSE(scene.shown(kLargePanel));
     EXPECT_TRUE(scene.shown(kSmallPanel));
-    EXPECT_EQ(indicatorState(*ayarlar.kASArkaPVarsayilanBTNTRA), page == 1 ? "default" : "changed");
+    EXPECT_EQ(indicatorState(ayarlar.kASArkaPVarsayilanGostergesi), page == 1 ? "default" : "changed");
     ASSERT_TRUE(scene.tap(testing::kSettings + "/UstBar/GeriButonu"));
     EXPECT_TRUE(scene.shown(testing::kCategories));
   }
@@ -235,28 +236,28 @@ TEST_F(Looks, LeavingFromAnOpenPageComesBackToTheSmallPanel) {
   ASSERT_TRUE(scene.tap(testing::kCategories + "/UstBar/AyarlarButonu"));
   EXPECT_TRUE(scene.shown(kSmallPanel));
   EXPECT_FALSE(scene.shown(kLargePanel));
-  EXPECT_FALSE(ayarlar.buyukAyarSlotlari->child(3)->activeSelf());
+  EXPECT_FALSE(ayarlar.ayarSayfalari.at(3)->activeSelf());
 }
 
 TEST_F(Looks, PageResetControlsBringBackTheDefaultAndShowIt) {
   const struct {
     int page;
     void (*change)(SCAyarlar&);
-    GameObject* SCAyarlar::*indicator;
+    VarsayilanGostergesi SCAyarlar::*indicator;
   } cases[] = {
-      {1, [](SCAyarlar& a) { a.BTN_ArkaPlanSecici(4); }, &SCAyarlar::ayarVarsayilanBTNTRA},
-      {2, [](SCAyarlar& a) { a.BTN_SecenekBTNStilSecici(4); }, &SCAyarlar::secenekBTNStiliBTNTRA},
-      {3, [](SCAyarlar& a) { a.BTN_MetinRenkAtamasi(304); }, &SCAyarlar::secenekMTNRengiBTNTRA},
-      {4, [](SCAyarlar& a) { a.BTN_MetinRenkAtamasi(404); }, &SCAyarlar::soruMTNRengiBTNTRA},
-      {5, [](SCAyarlar& a) { a.BTN_GeriSSayaciSecici(4); }, &SCAyarlar::geriSSStiliBTNTRA},
+      {1, [](SCAyarlar& a) { a.BTN_ArkaPlanSecici(4); }, &SCAyarlar::ayarVarsayilanGostergesi},
+      {2, [](SCAyarlar& a) { a.BTN_SecenekBTNStilSecici(4); }, &SCAyarlar::secenekBTNStiliGostergesi},
+      {3, [](SCAyarlar& a) { a.BTN_MetinRenkAtamasi(304); }, &SCAyarlar::secenekMTNRengiGostergesi},
+      {4, [](SCAyarlar& a) { a.BTN_MetinRenkAtamasi(404); }, &SCAyarlar::soruMTNRengiGostergesi},
+      {5, [](SCAyarlar& a) { a.BTN_GeriSSayaciSecici(4); }, &SCAyarlar::geriSSStiliGostergesi},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     openPageAsPlayer(c.page);
     c.change(ayarlar);
-    ASSERT_EQ(indicatorState(*(ayarlar.*c.indicator)), "changed");
+    ASSERT_EQ(indicatorState(ayarlar.*c.indicator), "changed");
     ASSERT_TRUE(scene.tap(pagePath(c.page) + "/Dugmeler/VarsayilanButonu"));
-    EXPECT_EQ(indicatorState(*(ayarlar.*c.indicator)), "default");
+    EXPECT_EQ(indicatorState(ayarlar.*c.indicator), "default");
     ASSERT_TRUE(scene.tap(pagePath(c.page) + "/Dugmeler/TamamButonu"));
     ASSERT_TRUE(scene.tap(testing::kSettings + "/UstBar/GeriButonu"));
   }

@@ -47,7 +47,7 @@ class SettingsScene : public ::testing::Test {
     ASSERT_TRUE(scene.loaded);
     scene.hidePreloader();
   }
-  GameObject* page(int k) const { return ayarlar.buyukAyarSlotlari->child(static_cast<std::size_t>(k)); }
+  GameObject* page(int k) const { return ayarlar.ayarSayfalari.at(k); }
 
   RealScene scene;
   SCAyarlar& ayarlar = scene.controller<SCAyarlar>();
@@ -57,6 +57,7 @@ class SettingsScene : public ::testing::Test {
 struct Group {
   int number;
   GameObject* SCAyarlar::*list;
+  NesneListesi SCAyarlar::*parts;
   int variants;
   int defaultLook;
   const char* chooseHandler;
@@ -64,15 +65,18 @@ struct Group {
 };
 
 const Group kGroups[] = {
-    {1, &SCAyarlar::arkaplanNesneleri, 5, 1, "BTN_ArkaPlanSecici", 0},
-    {2, &SCAyarlar::secenekBTNStilNesneleri, 5, 1, "BTN_SecenekBTNStilSecici", 0},
-    {3, &SCAyarlar::secenekMTNRenkNesneleri, 9, 9, "BTN_MetinRenkAtamasi", 300},
-    {4, &SCAyarlar::soruMTNRenkNesneleri, 9, 1, "BTN_MetinRenkAtamasi", 400},
-    {5, &SCAyarlar::geriSSNesneleri, 5, 1, "BTN_GeriSSayaciSecici", 0},
+    {1, &SCAyarlar::arkaplanNesneleri, &SCAyarlar::arkaplanListesi, 5, 1, "BTN_ArkaPlanSecici", 0},
+    {2, &SCAyarlar::secenekBTNStilNesneleri, &SCAyarlar::secenekBTNStilListesi, 5, 1,
+     "BTN_SecenekBTNStilSecici", 0},
+    {3, &SCAyarlar::secenekMTNRenkNesneleri, &SCAyarlar::secenekMTNRenkListesi, 9, 9, "BTN_MetinRenkAtamasi",
+     300},
+    {4, &SCAyarlar::soruMTNRenkNesneleri, &SCAyarlar::soruMTNRenkListesi, 9, 1, "BTN_MetinRenkAtamasi", 400},
+    {5, &SCAyarlar::geriSSNesneleri, &SCAyarlar::geriSSListesi, 5, 1, "BTN_GeriSSayaciSecici", 0},
 };
 
-// Each entry: its choose control, and for a sold item lock elements at the children its group hides,
-// which cover the choose control, swallow its taps and carry the one buy control of the item.
+// Each entry: its choose control, and for a sold item the lock elements of its list's table (the loader
+// has found them in place), which are the entry's own, cover the choose control, swallow its taps and
+// carry the one buy control of the item.
 TEST_F(SettingsScene, ItemListsEntriesAndLockElements) {
   scene.at(testing::kSettings).setActive(true);
   ayarlar.kucukAyarSlotlari->setActive(false);
@@ -89,16 +93,17 @@ TEST_F(SettingsScene, ItemListsEntriesAndLockElements) {
       GameObject* choose = entry->findChild("SecButonu");
       ASSERT_NE(choose, nullptr);
       ASSERT_EQ(countButtons(*choose, g.chooseHandler, g.chooseArgBase + k), 1);
+      const std::vector<GameObject*>& locks = (ayarlar.*g.parts).kilitleri(k);
       if (k == g.defaultLook) {
+        EXPECT_TRUE(locks.empty());
         EXPECT_EQ(countButtons(*entry, "BTN_NesneSatinAl", item), 0) << "a default is not sold";
         EXPECT_EQ(scene.engine.hitTest(choose->rect().centre()).button, choose);
         continue;
       }
-      ASSERT_EQ(entry->childCount(), 5u);
-      std::vector<GameObject*> locks{entry->child(4)};
-      if (g.number >= 2 && g.number <= 4) locks.insert(locks.begin(), entry->child(3));
+      ASSERT_FALSE(locks.empty());
       int buyControls = 0;
       for (GameObject* lock : locks) {
+        EXPECT_EQ(lock->parent(), entry);
         EXPECT_TRUE(lock->activeSelf()) << "the scene starts with nothing bought";
         EXPECT_FALSE(isUnder(choose, lock));
         buyControls += countButtons(*lock, "BTN_NesneSatinAl", item);
@@ -145,6 +150,13 @@ TEST_F(SettingsScene, PanelsPagesPreviewsAndIndicators) {
   EXPECT_EQ(scene.at(testing::kLargePanel + "/SecenekYazisi/Onizleme/Metin").text(), ayarlar.secenekMetinTXT);
   EXPECT_EQ(scene.at(testing::kLargePanel + "/SoruYazisi/Onizleme/Metin").text(), ayarlar.soruMetinTXT);
 
+  const VarsayilanGostergesi* const pageParts[] = {
+      &ayarlar.ayarVarsayilanGostergesi, &ayarlar.secenekBTNStiliGostergesi,
+      &ayarlar.secenekMTNRengiGostergesi, &ayarlar.soruMTNRengiGostergesi, &ayarlar.geriSSStiliGostergesi};
+  const VarsayilanGostergesi* const smallParts[] = {
+      &ayarlar.kASArkaPVarsayilanGostergesi, &ayarlar.kASSecenekBTNStiliGostergesi,
+      &ayarlar.kASSecenekMTNRengiGostergesi, &ayarlar.kASSoruMTNRengiGostergesi,
+      &ayarlar.kASGeriSSStiliGostergesi};
   GameObject* const pageIndicators[] = {ayarlar.ayarVarsayilanBTNTRA, ayarlar.secenekBTNStiliBTNTRA,
                                         ayarlar.secenekMTNRengiBTNTRA, ayarlar.soruMTNRengiBTNTRA,
                                         ayarlar.geriSSStiliBTNTRA};
@@ -153,10 +165,10 @@ TEST_F(SettingsScene, PanelsPagesPreviewsAndIndicators) {
                                          ayarlar.kASGeriSSStiliBTNTRA};
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE("page " + std::to_string(k));
-    for (GameObject* indicator : {pageIndicators[k - 1], smallIndicators[k - 1]}) {
-      ASSERT_EQ(indicator->childCount(), 2u);
-      EXPECT_EQ(indicatorState(*indicator), "default");
-    }
+    for (const VarsayilanGostergesi* parts : {pageParts[k - 1], smallParts[k - 1]})
+      EXPECT_EQ(indicatorState(*parts), "default");
+    EXPECT_EQ(pageParts[k - 1]->varsayilan->parent(), pageIndicators[k - 1]);
+    EXPECT_EQ(smallParts[k - 1]->degisti->parent(), smallIndicators[k - 1]);
     EXPECT_TRUE(isUnder(pageIndicators[k - 1], page(k)));
     EXPECT_TRUE(isUnder(smallIndicators[k - 1], ayarlar.kucukAyarSlotlari));
     EXPECT_EQ(countButtons(*ayarlar.kucukAyarSlotlari, "BTN_BuyukAyarSlotlariniAc", k), 1);
@@ -208,18 +220,17 @@ TEST_F(SettingsScene, WayInWayOutBalancesAndSound) {
 TEST_F(SettingsScene, QuizScreenPartsTheLooksReach) {
   EXPECT_NE(ayarlar.sayacLineTRA->image(), nullptr);
   EXPECT_NE(ayarlar.soruMetniTRA->text(), nullptr);
-  ASSERT_NE(ayarlar.kanvas->child(1), nullptr);
-  EXPECT_NE(ayarlar.kanvas->child(1)->child(0)->image(), nullptr);
+  EXPECT_EQ(ayarlar.arkaPlanTutucu.tutucu->parent(), ayarlar.kanvas);
   for (std::size_t i = 0; i < ayarlar.seceneklerTRA->childCount(); ++i) {
     EXPECT_NE(ayarlar.seceneklerTRA->child(i)->child(0)->image(), nullptr) << "bar of option " << i;
     EXPECT_NE(ayarlar.seceneklerTRA->child(i)->child(0)->child(0)->text(), nullptr) << "text of option " << i;
   }
   GameObject* music = ayarlar.yarismaMuzikDegeriTRA;
   ASSERT_EQ(music->childCount(), 2u);
-  EXPECT_EQ(music->child(0)->music()->clip, "Muzik/Yarisma1");
-  EXPECT_EQ(music->child(1)->music()->clip, "Muzik/Yarisma2");
-  EXPECT_FALSE(music->child(0)->activeSelf());
-  EXPECT_FALSE(music->child(1)->activeSelf());
+  EXPECT_EQ(ayarlar.yarismaMuzikleri.birinci->music()->clip, "Muzik/Yarisma1");
+  EXPECT_EQ(ayarlar.yarismaMuzikleri.ikinci->music()->clip, "Muzik/Yarisma2");
+  EXPECT_FALSE(ayarlar.yarismaMuzikleri.birinci->activeSelf());
+  EXPECT_FALSE(ayarlar.yarismaMuzikleri.ikinci->activeSelf());
   EXPECT_TRUE(isUnder(music, &scene.at("/Canvas/Yarisma")));
   EXPECT_NE(scene.controller<SCRenkler>().colourOf(1), nullptr);
 }

@@ -56,9 +56,9 @@ TEST(MusicPick, EachStartShowsExactlyOneOfTheTwoAboutHalfTheTimeEach) {
     ASSERT_TRUE(scene.loaded);
     scene.start();
     SCAyarlar& ayarlar = scene.controller<SCAyarlar>();
-    GameObject& music = *ayarlar.yarismaMuzikDegeriTRA;
     // The start-up makes the pick, once a start.
-    const bool one = music.child(0)->activeSelf(), two = music.child(1)->activeSelf();
+    const bool one = ayarlar.yarismaMuzikleri.birinci->activeSelf();
+    const bool two = ayarlar.yarismaMuzikleri.ikinci->activeSelf();
     ASSERT_NE(one, two) << "seed " << seed;
     first += one ? 1 : 0;
   }

@@ -49,7 +49,7 @@ TEST_F(TextColours, ChoosingAnOptionColourReachesThePreviewEveryOptionAndTheIndi
     EXPECT_EQ(hex(ayarlar.secenekTXTRengi), paletteHex(k));
     EXPECT_EQ(hex(ayarlar.secenekMetinTXT->color), paletteHex(k));
     EXPECT_EQ(optionTextsHex(), paletteHex(k));
-    EXPECT_EQ(indicatorState(*ayarlar.secenekMTNRengiBTNTRA), k == 9 ? "default" : "changed");
+    EXPECT_EQ(indicatorState(ayarlar.secenekMTNRengiGostergesi), k == 9 ? "default" : "changed");
   }
   EXPECT_EQ(ayarlar.soruMTNRenkID, 1) << "the question text is another choice";
   EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), questionBefore);
@@ -65,7 +65,7 @@ TEST_F(TextColours, ChoosingAQuestionColourReachesThePreviewTheQuestionAndTheInd
     EXPECT_EQ(hex(ayarlar.soruTXTRengi), paletteHex(k));
     EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), paletteHex(k));
     EXPECT_EQ(hex(ayarlar.soruMetniTRA->text()->color), paletteHex(k));
-    EXPECT_EQ(indicatorState(*ayarlar.soruMTNRengiBTNTRA), k == 1 ? "default" : "changed");
+    EXPECT_EQ(indicatorState(ayarlar.soruMTNRengiGostergesi), k == 1 ? "default" : "changed");
   }
   EXPECT_EQ(ayarlar.secenekMTNRenkID, 9);
   EXPECT_EQ(optionTextsHex(), optionsBefore);
@@ -97,22 +97,22 @@ TEST_F(TextColours, ResetsBringBackColourNineForOptionsAndWhiteForTheQuestion) {
   EXPECT_EQ(ayarlar.secenekMTNRenkID, 9);
   EXPECT_EQ(optionTextsHex(), "#00424CFF");
   EXPECT_EQ(hex(ayarlar.secenekMetinTXT->color), "#00424CFF");
-  EXPECT_EQ(indicatorState(*ayarlar.secenekMTNRengiBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.secenekMTNRengiGostergesi), "default");
   EXPECT_EQ(ayarlar.soruMTNRenkID, 5);
 
   ayarlar.BTN_MetinVarsayilanAtayici(4);
   EXPECT_EQ(ayarlar.soruMTNRenkID, 1);
   EXPECT_EQ(hex(ayarlar.soruMetniTRA->text()->color), "#FFFFFFFF");
   EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), "#FFFFFFFF");
-  EXPECT_EQ(indicatorState(*ayarlar.soruMTNRengiBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.soruMTNRengiGostergesi), "default");
 }
 
 TEST_F(TextColours, StartOfPlayAppliesTheStoredIdsToTheQuizScreenOnly) {
   ayarlar.secenekMTNRenkID = 4;
   ayarlar.soruMTNRenkID = 7;
   ayarlar.secenekMetinTXT->color = ayarlar.soruMetinTXT->color = Color{0, 0, 0, 1};
-  ayarlar.secenekMTNRengiBTNTRA->child(0)->setActive(false);
-  ayarlar.secenekMTNRengiBTNTRA->child(1)->setActive(true);
+  ayarlar.secenekMTNRengiGostergesi.varsayilan->setActive(false);
+  ayarlar.secenekMTNRengiGostergesi.degisti->setActive(true);
 
   ayarlar.BaslangicMetinRenkAtamasi(1);
   EXPECT_EQ(optionTextsHex(), paletteHex(4));
@@ -124,7 +124,7 @@ TEST_F(TextColours, StartOfPlayAppliesTheStoredIdsToTheQuizScreenOnly) {
 
   EXPECT_EQ(hex(ayarlar.secenekMetinTXT->color), "#000000FF") << "previews are the pages' business";
   EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), "#000000FF");
-  EXPECT_EQ(indicatorState(*ayarlar.secenekMTNRengiBTNTRA), "changed") << "indicators too";
+  EXPECT_EQ(indicatorState(ayarlar.secenekMTNRengiGostergesi), "changed") << "indicators too";
   EXPECT_EQ(ayarlar.secenekMTNRenkID, 4);
 }
 
@@ -160,11 +160,11 @@ TEST_F(TextColours, OpeningAColourPageColoursItsPreviewFromTheStoredId) {
   ayarlar.secenekMetinTXT->color = ayarlar.soruMetinTXT->color = Color{0, 0, 0, 1};
   ayarlar.BTN_BuyukAyarSlotlariniAc(3);
   EXPECT_EQ(hex(ayarlar.secenekMetinTXT->color), paletteHex(9));
-  EXPECT_EQ(indicatorState(*ayarlar.secenekMTNRengiBTNTRA), "default");
+  EXPECT_EQ(indicatorState(ayarlar.secenekMTNRengiGostergesi), "default");
   EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), "#000000FF") << "page 4 is not open";
   ayarlar.BTN_BuyukAyarSlotlariniAc(4);
   EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), paletteHex(5));
-  EXPECT_EQ(indicatorState(*ayarlar.soruMTNRengiBTNTRA), "changed");
+  EXPECT_EQ(indicatorState(ayarlar.soruMTNRengiGostergesi), "changed");
   // Nothing is stored or applied to the quiz screen by looking.
   EXPECT_EQ(hex(ayarlar.soruMetniTRA->text()->color), "#FFFFFFFF");
 }
@@ -174,7 +174,7 @@ TEST_F(TextColours, ADamagedIdKeepsThePreviewAndShowsTheIndicatorChanged) {
   ayarlar.soruMetinTXT->color = Color{0, 0, 0, 1};
   ayarlar.BTN_BuyukAyarSlotlariniAc(4);
   EXPECT_EQ(hex(ayarlar.soruMetinTXT->color), "#000000FF");
-  EXPECT_EQ(indicatorState(*ayarlar.soruMTNRengiBTNTRA), "changed");
+  EXPECT_EQ(indicatorState(ayarlar.soruMTNRengiGostergesi), "changed");
 }
 
 }  // namespace

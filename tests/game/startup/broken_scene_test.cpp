@@ -102,14 +102,16 @@ TEST_F(BrokenScene, EachMissingPositionIsNamedAndNothingIsLoaded) {
     std::string message;
   } cases[] = {
       {"a category panel without its start block", dropChild("/Canvas/Kategoriler/Bilim", {1}, 2),
-       kontrol + "SCKategoriIslemleri.bilimGO': '/Canvas/Kategoriler/Bilim' has no child #1/#2 (part kategoriPaneli.baslatma)"},
+       kontrol + "SCKategoriIslemleri.bilimGO': '/Canvas/Kategoriler/Bilim' has no child #1/#2 (part "
+                 "kategoriPaneli.baslatma)"},
       {"a category panel's information line without its text",
        dropWidget("/Canvas/Kategoriler/Sanat", {2, 1, 0}, "text"),
        kontrol +
            "SCKategoriIslemleri.sanatGO': '/Canvas/Kategoriler/Sanat' has no child #2/#1/#0 with a Text "
            "(part kategoriPaneli.kilitliSatir)"},
       {"the options panel without the tap-catcher", dropChild("/Canvas/Yarisma/Secenekler", {}, 3),
-       kontrol + "SCYarismaIslemleri.seceneklerGO': '/Canvas/Yarisma/Secenekler' has no child #3 (part secenekPaneli.dokunmaPerdesi)"},
+       kontrol + "SCYarismaIslemleri.seceneklerGO': '/Canvas/Yarisma/Secenekler' has no child #3 (part "
+                 "secenekPaneli.dokunmaPerdesi)"},
       {"the tap-catcher's text without its outline",
        dropWidget("/Canvas/Yarisma/Secenekler", {3, 0, 0}, "outline"),
        kontrol +
@@ -122,7 +124,8 @@ TEST_F(BrokenScene, EachMissingPositionIsNamedAndNothingIsLoaded) {
            "SCYarismaIslemleri.yarismaArayuzuGO': '/Canvas/Yarisma' has no child #2/#0/#1 with an Image "
            "(part rozetler.altin)"},
       {"the right-answer pop-up without the level-seven controls", dropChild("/Canvas/PopUPlar", {2, 6}, 1),
-       kontrol + "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #2/#6/#1 (part dogruPopUp.kupa)"},
+       kontrol +
+           "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #2/#6/#1 (part dogruPopUp.kupa)"},
       {"the wrong-answer pop-up without its gold pile", dropWidget("/Canvas/PopUPlar", {4, 2}, "image"),
        kontrol + "SCYarismaIslemleri.popUPlarGO': '/Canvas/PopUPlar' has no child #4/#2 with an Image (part "
                  "yanlisPopUp.altinYigini)"},
@@ -132,18 +135,27 @@ TEST_F(BrokenScene, EachMissingPositionIsNamedAndNothingIsLoaded) {
            "SCKaynaklar.yetersizKaynakGO': '/Canvas/PopUPlar/YetersizAltin' has no child #1/#0 with a Text "
            "(part yetersizAltin.miktar)"},
       {"the canvas without the background", dropWidget("/Canvas", {1, 0}, "image"),
-       kontrol + "SCAyarlar.kanvas': '/Canvas' has no child #1/#0 with an Image"},
+       kontrol + "SCAyarlar.kanvas': '/Canvas' has no child #1/#0 with an Image (part arkaPlan.resim)"},
       {"a default indicator with one state",
        dropChild("/Canvas/Ayarlar/KucukAyarSlotlari/SoruYazisi/Gosterge", {}, 1),
        kontrol +
            "SCAyarlar.kASSoruMTNRengiBTNTRA': '/Canvas/Ayarlar/KucukAyarSlotlari/SoruYazisi/Gosterge' has "
-           "no child #1"},
+           "no child #1 (part gosterge.degisti)"},
       {"one quiz music", dropChild("/Canvas/Yarisma/Muzik", {}, 1),
-       kontrol + "SCAyarlar.yarismaMuzikDegeriTRA': '/Canvas/Yarisma/Muzik' has no child #1"},
+       kontrol + "SCAyarlar.yarismaMuzikDegeriTRA': '/Canvas/Yarisma/Muzik' has no child #1 (part "
+                 "yarismaMuzikleri.ikinci)"},
       {"the last shop entry without its buy control",
        dropChild("/Canvas/Ayarlar/BuyukAyarSlotlari/SayacCizgisi/Liste", {4}, 4),
        kontrol + "SCAyarlar.geriSSNesneleri': '/Canvas/Ayarlar/BuyukAyarSlotlari/SayacCizgisi/Liste' has no "
-                 "child #4/#4"},
+                 "child #4/#4 (part sayacCizgisiListesi.kilit[5])"},
+      {"an option colour's entry without its buy control",
+       dropChild("/Canvas/Ayarlar/BuyukAyarSlotlari/SecenekYazisi/Liste", {7}, 4),
+       kontrol +
+           "SCAyarlar.secenekMTNRenkNesneleri': '/Canvas/Ayarlar/BuyukAyarSlotlari/SecenekYazisi/Liste' "
+           "has no child #7/#4 (part secenekYazisiListesi.satinAl[8])"},
+      {"the large panel without its last page", dropChild("/Canvas/Ayarlar/BuyukAyarSlotlari", {}, 5),
+       kontrol + "SCAyarlar.buyukAyarSlotlari': '/Canvas/Ayarlar/BuyukAyarSlotlari' has no child #5 (part "
+                 "ayarSayfalari.sayfa[5])"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

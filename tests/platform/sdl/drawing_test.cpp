@@ -256,9 +256,11 @@ TEST_F(Drawing, WindowScreenshotIsTheReferenceFrameWhateverTheWindowSize) {
 
 TEST_F(Drawing, ScreenshotThatCannotBeWrittenSaysWhere) {
   open();
-  const auto error = frontEnd_->screenshot(engine_, (scratch_ / "no such folder" / "shot.png").string());
+  const std::string path = (scratch_ / "no such folder" / "shot.png").string();
+  const auto error = frontEnd_->screenshot(engine_, path);
   ASSERT_TRUE(error);
-  EXPECT_NE(error->find("no such folder"), std::string::npos) << *error;
+  // As the headless front end's: the script's screenshot command puts its own name in front.
+  EXPECT_EQ(*error, "cannot write " + path);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ k - 1.
 Each entry of an item for sale carries lock elements, which the appearance controller hides once the
 item is owned: child 4 of a background or countdown-line entry (one holder with a veil, the padlock and
 the buy control), children 3 and 4 of an option-bar or text-colour entry (the veil with the padlock,
-then the buy control). The veil lies over the entry's choose control and, having no button above it,
+then the buy control). Those positions are the lists' tables of parts
+(game/appearance/settings_scene_parts.h), which --check holds this scene against. The veil lies over the entry's choose control and, having no button above it,
 swallows its taps; the buy control lies over the veil. So a locked variant can only be bought, and an
 owned one can only be chosen. The entries of the five defaults have no lock elements.
 
