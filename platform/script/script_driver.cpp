@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "builtin_commands.h"
-#include "platform/files/files.h"
 #include "platform/engine/frame_step.h"
+#include "platform/files/files.h"
 #include "script_lexer.h"
 
 namespace ys {

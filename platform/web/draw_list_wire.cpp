@@ -115,6 +115,17 @@ void appendFocusRing(std::string& out, const render::FocusRingItem& ring, const 
   out += ",\"band\":" + std::to_string(band) + ",\"edgePx\":" + std::to_string(std::max(1L, band / 4)) + '}';
 }
 
+// Adds "m": [scale, alpha] to the item just written, when it moves: the page scales it about the
+// centre of its rectangle and fades it. An item at rest carries nothing more.
+void appendMotion(std::string& out, const render::DrawItem& item) {
+  if (item.scale == 1 && item.alpha == 1) return;
+  char motion[64];
+  std::snprintf(motion, sizeof motion, ",\"m\":[%.4f,%.4f]}", static_cast<double>(item.scale),
+                static_cast<double>(item.alpha));
+  out.pop_back();  // the item's closing brace
+  out += motion;
+}
+
 }  // namespace
 
 std::string drawListWire(const render::DrawList& list, const render::Letterbox& box, int width, int height,
@@ -134,6 +145,7 @@ std::string drawListWire(const render::DrawList& list, const render::Letterbox& 
     } else if (const auto* ring = std::get_if<render::FocusRingItem>(&item.content)) {
       appendFocusRing(out, *ring, at, box.scale());
     }
+    appendMotion(out, item);
   }
   out += "]}";
   return out;

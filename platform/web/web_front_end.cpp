@@ -22,6 +22,7 @@ EM_JS(void, ys_page_paint, (const char* json), { Module.ysPage.paint(UTF8ToStrin
 EM_JS(void, ys_page_music, (const char* file, int paused), {
   Module.ysPage.setMusic(UTF8ToString(file), paused !== 0);
 });
+EM_JS(void, ys_page_sound, (const char* file), { Module.ysPage.playSound(UTF8ToString(file)); });
 EM_JS(void, ys_page_announce, (const char* text), { Module.ysPage.announce(UTF8ToString(text)); });
 EM_JS(int, ys_page_canvas_width, (), { return Module.ysPage.canvasSize()[0]; });
 EM_JS(int, ys_page_canvas_height, (), { return Module.ysPage.canvasSize()[1]; });
@@ -68,14 +69,19 @@ class WebFrontEnd final : public FrontEnd {
       const std::optional<Vec2> at = box.toReference(static_cast<float>(e.x), static_cast<float>(e.y));
       if (e.kind == kPointerDown) {
         pressed_ = true;
-        pressedButton_ = at ? engine.hitTest(*at).button : nullptr;
+        const TapResult hit = at ? engine.hitTest(*at) : TapResult{};
+        pressedButton_ = hit.button;
+        // Only a button that would take the tap sinks under the finger.
+        engine.setHeldButton(hit.reached() ? hit.button : nullptr);
       } else if (e.kind == kPointerUp) {
         // A tap is a press and a release on the same button, as in the window: sliding off cancels.
         const bool wasPressed = pressed_;
         pressed_ = false;
+        engine.setHeldButton(nullptr);
         if (wasPressed && at && engine.hitTest(*at).button == pressedButton_) engine.tap(*at);
       } else {
         pressed_ = false;
+        engine.setHeldButton(nullptr);
       }
     }
     while (!keys_.empty()) {
@@ -102,11 +108,22 @@ class WebFrontEnd final : public FrontEnd {
     const GameObject* playing = engine.playingMusic();
     std::string file;
     if (playing != nullptr) file = engine.resources().musicFile(playing->music()->clip).value_or("");
-    if (file == musicFile_ && engine.audioPaused() == musicPaused_ && musicSent_) return;
-    musicFile_ = file;
-    musicPaused_ = engine.audioPaused();
-    musicSent_ = true;
-    ys_page_music(musicFile_.c_str(), musicPaused_ ? 1 : 0);
+    if (file != musicFile_ || engine.audioPaused() != musicPaused_ || !musicSent_) {
+      musicFile_ = file;
+      musicPaused_ = engine.audioPaused();
+      musicSent_ = true;
+      ys_page_music(musicFile_.c_str(), musicPaused_ ? 1 : 0);
+    }
+    // After the pause has reached the page, which cuts what was playing.
+    playStartedSounds(engine);
+  }
+
+  /// The one-shot sounds the engine has started since the last frame, each once.
+  void playStartedSounds(const Engine& engine) {
+    for (const SoundStart& start : engine.sounds().startsAfter(soundsPlayed_)) {
+      soundsPlayed_ = start.serial;
+      if (const auto file = engine.resources().soundFile(start.clip)) ys_page_sound(file->c_str());
+    }
   }
 
   void present(const Engine& engine, bool force) override {
@@ -156,6 +173,7 @@ class WebFrontEnd final : public FrontEnd {
   std::string musicFile_;
   bool musicPaused_ = false;
   bool musicSent_ = false;
+  std::uint64_t soundsPlayed_ = 0;  // serial of the last one-shot start played
   std::string said_;
   struct PaintedFrame {
     std::uint64_t digest;

@@ -51,6 +51,7 @@ export async function launch(options = {}) {
     // Called by the game's web front end.
     paint: (json) => page.painter && page.painter.paint(JSON.parse(json)),
     setMusic: (file, paused) => page.music && page.music.set(file, paused),
+    playSound: (file) => page.music && page.music.playOnce(file),
     announce: (text) => page.live.say(text),
     canvasSize: () => (canvas ? [canvas.width, canvas.height] : [0, 0]),
     saveNow: () => folder && folder.sync(),

@@ -113,9 +113,22 @@ export class CanvasPainter {
     ctx.rect(ax, ay, aw, ah);
     ctx.clip();
     for (const item of list.items) {
+      // Motion: scaled about the centre of its rectangle and faded ("m": [scale, alpha]; absent at rest).
+      const [scale, alpha] = item.m || [1, 1];
+      this.alpha = alpha;
+      if (scale !== 1) {
+        const [x, y, w, h] = item.r;
+        ctx.save();
+        ctx.translate(x + w / 2, y + h / 2);
+        ctx.scale(scale, scale);
+        ctx.translate(-(x + w / 2), -(y + h / 2));
+      }
+      ctx.globalAlpha = alpha;
       if (item.k === 'img') this.image(item);
       else if (item.k === 'text') this.text(item);
       else if (item.k === 'ring') this.ring(item);
+      ctx.globalAlpha = 1;
+      if (scale !== 1) ctx.restore();
     }
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
@@ -199,9 +212,9 @@ export class CanvasPainter {
     const shown = Math.min(ww, Math.round(ww * fill));
     if (shown <= 0) return;
     const bmp = this.bitmap(item.file, image, ww, wh, item.c);
-    ctx.globalAlpha = Math.min(Math.max(item.c[3], 0), 1);
+    ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
     ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
-    ctx.globalAlpha = 1;
+    ctx.globalAlpha = this.alpha;
   }
 
   // The keys' focus: a band of the ring's colour between two edges, inside the rectangle, drawn
