@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/engine/key_input.h"
 
@@ -108,11 +109,14 @@ class Loader {
     if (!c) fail(where, key, "must be a colour #RRGGBB or #RRGGBBAA");
     return *c;
   }
-  Sprite sprite(const json& v, const std::string& where, const std::string& key) const {
+  Sprite sprite(const json& v, const std::string& where, const std::string& key) {
     const std::string path = string(v, where, key);
-    Sprite s = engine_.resources().loadSprite(path);
-    if (s.empty()) fail(where, key, "no sprite at resource path '" + path + "'");
-    return s;
+    // A scene names each of its sprites about six times, and each lookup asks the file system up to
+    // four times (two folders, two endings): slow on a browser's in-memory one.
+    auto found = sprites_.find(path);
+    if (found == sprites_.end()) found = sprites_.emplace(path, engine_.resources().loadSprite(path)).first;
+    if (found->second.empty()) fail(where, key, "no sprite at resource path '" + path + "'");
+    return found->second;
   }
 
   void build(GameObject& obj, const json& o, const Rect& parentRect) {
@@ -392,6 +396,7 @@ class Loader {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<PendingComponent> components_;
   std::vector<PendingButton> buttons_;
+  std::unordered_map<std::string, Sprite> sprites_;  // by resource path, looked up once
 };
 
 std::string lineAndColumn(std::string_view text, std::size_t offset) {
@@ -486,9 +491,24 @@ std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry
                                          const std::string& path, LoadedScene* loaded) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return path + ": cannot be read";
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return loadScene(engine, registry, ss.str(), path, loaded);
+  // Read in one piece where the size is known: copied through the stream buffer a character at a
+  // time, the scene took longer to read than to parse in a browser.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+  } else {
+    in.clear();
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+  }
+  if (in.bad()) return path + ": cannot be read";
+  return loadScene(engine, registry, text, path, loaded);
 }
 
 }  // namespace ys

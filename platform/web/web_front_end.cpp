@@ -56,6 +56,10 @@ class WebFrontEnd final : public FrontEnd {
 
   void runFrames(const FrameCallback& frame) override {
     frame_ = frame;
+    // The first frame at once: left to the browser's next animation frame, it would reach the
+    // screen a frame later, with the page idle in between.
+    browserFrame(this);
+    if (ended_) return;
     // Throws back into the browser instead of returning: from now on the browser calls each frame.
     emscripten_set_main_loop_arg(&WebFrontEnd::browserFrame, this, 0, 1);
   }
@@ -99,6 +103,7 @@ class WebFrontEnd final : public FrontEnd {
     const double dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
     me.lastFrame_ = now;
     if (!me.frame_(dt)) {
+      me.ended_ = true;
       emscripten_cancel_main_loop();
       ys_page_ended();  // the game asked to quit: the page keeps the saves and says so
     }
@@ -170,6 +175,7 @@ class WebFrontEnd final : public FrontEnd {
   bool pressed_ = false;
   const GameObject* pressedButton_ = nullptr;
   std::optional<double> lastFrame_;
+  bool ended_ = false;  // the game asked to quit
   std::string musicFile_;
   bool musicPaused_ = false;
   bool musicSent_ = false;

@@ -25,6 +25,12 @@ export async function launch(options = {}) {
   const packaged = fetch('yedisoru.data')
     .then((r) => (r.ok ? r.arrayBuffer() : null))
     .catch(() => null);
+  // Compiled while it arrives, not once the loader has been fetched and the lock held.
+  const compiled = compileGame('yedisoru.wasm');
+  compiled.catch(() => {}); // a failure is reported when the game asks for it
+  // The game asks Intl for its number format first thing; the browser's first Intl call readies its
+  // locale data (some 10 ms), which fits in the wait here and not in the game's start.
+  warmNumberFormat();
   if (!(await holdOneTab())) {
     showMessage(OTHER_TAB_MESSAGE);
     return { started: false };
@@ -60,8 +66,16 @@ export async function launch(options = {}) {
       showMessage('Oyun kapandı. Yeniden oynamak için sayfayı yenileyin.');
     },
   };
+  let wasmFailed;
+  const failedWasm = new Promise((_, reject) => (wasmFailed = reject));
   const module = {
     arguments: ['--data-dir', DATA_FOLDER, ...(options.args || [])],
+    instantiateWasm: (imports, done) => {
+      compiled
+        .then((m) => WebAssembly.instantiate(m, imports))
+        .then((instance) => done(instance), wasmFailed);
+      return {};
+    },
     print,
     printErr,
     onExit: (code) => ended(code),
@@ -107,8 +121,29 @@ export async function launch(options = {}) {
   }
   // For the page's tests and benchmark: what is painted, heard and saved.
   window.yedisoruPage = page;
-  await createYediSoru(module);
+  await Promise.race([createYediSoru(module), failedWasm]);
   return { started: true, exitCode, page, module };
+}
+
+// A host that serves the .wasm without its MIME type (application/wasm) refuses the streaming
+// compile; the bytes are compiled as a whole then.
+function compileGame(file) {
+  const whole = () => fetch(file).then((r) => {
+    if (!r.ok) throw new Error(file + ': ' + r.status);
+    return r.arrayBuffer();
+  }).then((bytes) => WebAssembly.compile(bytes));
+  if (!WebAssembly.compileStreaming) return whole();
+  return WebAssembly.compileStreaming(fetch(file)).catch(whole);
+}
+
+function warmNumberFormat() {
+  try {
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || 'tr-TR';
+    Intl.NumberFormat.supportedLocalesOf([tag]);
+    new Intl.NumberFormat(tag, { useGrouping: true }).formatToParts(1234);
+  } catch (e) {
+    // Only a head start: the game asks again and handles what it gets.
+  }
 }
 
 function withString(module, text, fn) {

@@ -6,6 +6,9 @@
 
 const FONT = '"YediSoru Sans"';
 const KEPT_BITMAPS = 400;
+// Sprites first asked for in one frame: each is read from the packaged files and decoded on the main
+// thread, and twenty at once held the first frame back from the screen by some 30 ms.
+const SPRITES_BEGUN_PER_FRAME = 4;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -82,11 +85,18 @@ export class CanvasPainter {
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
+    this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
+    this.fontsReady = !document.fonts;
+    // When the first frame with every sprite and the web font was painted (the benchmark's figure).
+    this.firstCompleteAt = null;
     // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
     // it arrives; a still screen would keep the fallback, so the frame is painted again then.
     if (document.fonts) {
       Promise.all([400, 700].map((weight) => document.fonts.load(`${weight} 16px ${FONT}`)))
-        .then(() => this.redrawSoon())
+        .then(() => {
+          this.fontsReady = true;
+          this.redrawSoon();
+        })
         .catch(() => {});
     }
   }
@@ -133,6 +143,30 @@ export class CanvasPainter {
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
     this.painted++;
+    if (this.wanted.length === 0 && this.fontsReady && this.firstCompleteAt === null)
+      this.firstCompleteAt = performance.now();
+    this.beginSprites();
+  }
+
+  // What lies on top is likeliest to be seen (the preloader covers the screen it loads): those
+  // sprites are begun first, a few a frame, and the frame is painted again as they come.
+  beginSprites() {
+    const wanted = this.wanted;
+    this.wanted = [];
+    let begun = 0;
+    for (let i = wanted.length - 1; i >= 0 && begun < SPRITES_BEGUN_PER_FRAME; i--) {
+      const file = wanted[i];
+      if (this.images.has(file)) continue;
+      begun++;
+      const entry = { image: new Image(), ready: false };
+      this.images.set(file, entry);
+      entry.image.onload = () => {
+        entry.ready = true;
+        this.redrawSoon();
+      };
+      entry.image.src = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
+    }
+    if (wanted.some((file) => !this.images.has(file))) this.redrawSoon();
   }
 
   // A sprite that arrives after the frame that wanted it brings one more paint of that frame.
@@ -146,18 +180,10 @@ export class CanvasPainter {
   }
 
   sprite(file) {
-    let entry = this.images.get(file);
-    if (!entry) {
-      entry = { image: new Image(), ready: false };
-      this.images.set(file, entry);
-      const url = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
-      entry.image.onload = () => {
-        entry.ready = true;
-        this.redrawSoon();
-      };
-      entry.image.src = url;
-    }
-    return entry.ready ? entry.image : null;
+    const entry = this.images.get(file);
+    if (entry && entry.ready) return entry.image;
+    this.wanted.push(file);
+    return null;
   }
 
   // The sprite drawn at w x h in the tint's colour, made once: an SVG is rasterised at the size it
