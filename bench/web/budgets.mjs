@@ -18,12 +18,20 @@ const START = [540, 1435], GENERAL_KNOWLEDGE = [540, 750]; // centres in the 108
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
 
-// Records when the page had painted its first frame: the game's painter, or the floor page.
+// Records, at the animation frame that puts it on screen, when the page showed: the picture of the
+// preloader (a still made at build time, not the game); the game's first painted frame (its sprites
+// still on their way); the game's first whole frame (every sprite it draws and the web font); for the
+// floor page, its one frame.
 function markFirstFrame() {
+  const marks = (window.firstFrames = {});
   const poll = () => {
+    const now = performance.now();
+    const snapshot = document.getElementById('onizleme');
+    if (marks.snapshot === undefined && snapshot && snapshot.complete && snapshot.naturalWidth > 0) marks.snapshot = now;
     const p = window.yedisoruPage && window.yedisoruPage.painter;
-    if ((p && p.painted > 0) || window.floorPainted) window.firstFrameAt = performance.now();
-    else requestAnimationFrame(poll);
+    if (marks.painted === undefined && ((p && p.painted > 0) || window.floorPainted)) marks.painted = now;
+    if (marks.whole === undefined && ((p && p.firstCompleteAt !== null) || window.floorPainted)) marks.whole = now;
+    if (marks.whole === undefined) requestAnimationFrame(poll);
   };
   requestAnimationFrame(poll);
 }
@@ -80,24 +88,35 @@ try {
     await context.close();
   }
 
-  // 2. Navigation to the first painted frame, against the floor page, alternating, each cold.
+  // 2. Navigation to the first frame, against the floor page, alternating, each cold.
   {
-    const times = { game: [], floor: [] };
+    const times = { snapshot: [], painted: [], whole: [], floor: [] };
     for (let i = 0; i < RUNS; i++) {
       for (const [kind, path] of [['floor', 'floor.html'], ['game', '']]) {
         const context = await browser.newContext(PHONE);
         await context.addInitScript(markFirstFrame);
         const page = await context.newPage();
         await page.goto(host.url + path);
-        await page.waitForFunction(() => window.firstFrameAt !== undefined, null, { timeout: 30000 });
-        times[kind].push(await page.evaluate(() => window.firstFrameAt));
+        await page.waitForFunction(() => window.firstFrames.whole !== undefined, null, { timeout: 30000 });
+        const marks = await page.evaluate(() => window.firstFrames);
+        if (kind === 'floor') times.floor.push(marks.painted);
+        else for (const k of ['snapshot', 'painted', 'whole']) times[k].push(marks[k]);
         await context.close();
       }
     }
-    const [g, f] = [median(times.game), median(times.floor)];
-    rows.push(['navigation to the preloader\'s first painted frame (median of ' + RUNS + ', cold)', '<= 2 x floor',
-      `${g.toFixed(0)} ms`, `${f.toFixed(0)} ms (.wasm fetched and compiled, one empty frame)`, (g / f).toFixed(2)]);
-    console.error(`first frame, game: ${times.game.map((t) => t.toFixed(0)).join(' ')}; floor: ${times.floor.map((t) => t.toFixed(0)).join(' ')}`);
+    const f = median(times.floor);
+    const floor = `${f.toFixed(0)} ms (.wasm fetched and compiled, one empty frame)`;
+    for (const [k, what] of [
+      ['snapshot', 'the picture of the preloader\'s first frame (made at build time, not the game)'],
+      ['painted', 'the game\'s own first painted frame (its sprites still coming)'],
+      ['whole', 'the game\'s first whole frame (every sprite it draws, the web font)']]) {
+      const g = median(times[k]);
+      rows.push([`navigation to ${what}, median of ${RUNS} cold`, '<= 2 x floor', `${g.toFixed(0)} ms`, floor,
+        (g / f).toFixed(2)]);
+    }
+    const list = (xs) => xs.map((t) => t.toFixed(0)).join(' ');
+    console.error(`first frame: snapshot ${list(times.snapshot)}; painted ${list(times.painted)}; ` +
+      `whole ${list(times.whole)}; floor ${list(times.floor)}`);
   }
 
   // 3 and 4. A still screen, then the question screen with its countdown running.

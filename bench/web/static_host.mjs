@@ -10,9 +10,10 @@ import { gzipSync } from 'node:zlib';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png', '.woff2': 'font/woff2', '.svg': 'image/svg+xml', '.data': 'application/octet-stream',
+  '.png': 'image/png', '.webp': 'image/webp', '.woff2': 'font/woff2', '.svg': 'image/svg+xml',
+  '.data': 'application/octet-stream',
 };
-const COMPRESSED_ALREADY = new Set(['.png', '.woff2', '.ogg']);
+const COMPRESSED_ALREADY = new Set(['.png', '.webp', '.woff2', '.ogg']);
 
 export async function serveStatic(roots) {
   const state = { sent: new Map(), requests: [] };

@@ -58,13 +58,14 @@ foreach(face DejaVuSans DejaVuSans-Bold)
   list(APPEND web_font_files ${web_fonts}/${face}.woff2)
 endforeach()
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*)
-file(GLOB web_icon_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/web/*.png)
+# The install icons and the picture of the preloader shown while the game starts.
+file(GLOB web_picture_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/web/*.png ${PROJECT_SOURCE_DIR}/assets/web/*.webp)
 add_custom_command(
   OUTPUT ${web_site}/index.html ${web_site}/sw.js
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_site}
           $<TARGET_FILE_DIR:yedisoru>/yedisoru.js $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm
-          $<TARGET_FILE_DIR:yedisoru>/yedisoru.data ${web_page_files} ${web_font_files} ${web_icon_files}
+          $<TARGET_FILE_DIR:yedisoru>/yedisoru.data ${web_page_files} ${web_font_files} ${web_picture_files}
   DEPENDS yedisoru ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_page_files} ${web_font_files}
-          ${web_icon_files}
+          ${web_picture_files}
   COMMENT "Assembling the site folder ${web_site}")
 add_custom_target(web_site ALL DEPENDS ${web_site}/index.html)

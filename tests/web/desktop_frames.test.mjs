@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, frames, shows, touch, PHONE, SOURCE } from './browser.mjs';
 import { pixelsOfPng, frameDifference } from './frame_pixels.mjs';
+import { firstFramePng } from '../../platform/web/tools/make_preloader_snapshot.mjs';
 
 const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
 // Where the frames are kept to be looked at; a scratch folder, removed, when not set.
@@ -134,5 +135,33 @@ test('the canvas paints each screen of a walk through the game as the desktop ga
       assert.ok(diff[key] <= TOLERANCE[key], `${step.shot}: ${key} ${diff[key]} over ${TOLERANCE[key]}\n${measured.join('\n')}`);
   }
   console.log(measured.join('\n'));
+  await context.close();
+});
+
+// The picture the page shows while the game starts must be the game's first frame as it is now: one
+// left from an older preloader would greet every player with the wrong screen. WebP at its quality
+// adds near differences to the desktop's own frame, far ones hardly at all.
+test('the page\'s picture of the preloader is the desktop game\'s first frame and gives way to the canvas', async () => {
+  const desktop = pixelsOfPng(firstFramePng(DESKTOP));
+  const context = await b.browser.newContext(PHONE_AT_REFERENCE);
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  const png = Buffer.from((await page.evaluate(async () => {
+    const image = new Image();
+    image.src = 'onyukleyici.webp';
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+    canvas.getContext('2d').drawImage(image, 0, 0);
+    return canvas.toDataURL('image/png');
+  })).split(',')[1], 'base64');
+  const diff = frameDifference(pixelsOfPng(png), desktop);
+  console.log(`picture of the preloader: ${(100 * diff.nearShare).toFixed(2)} % over 32, ` +
+    `${(100 * diff.farShare).toFixed(2)} % over 128, mean ${diff.mean.toFixed(2)}`);
+  for (const key of Object.keys(TOLERANCE))
+    assert.ok(diff[key] <= TOLERANCE[key], `${key} ${diff[key]} over ${TOLERANCE[key]}: ` +
+      'node platform/web/tools/make_preloader_snapshot.mjs makes it again');
+  await shows(page, 'BAŞLA');
+  await page.waitForFunction(() => !document.getElementById('onizleme'));
   await context.close();
 });

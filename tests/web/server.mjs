@@ -8,7 +8,7 @@ const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.wasm': 'application/wasm', '.json': 'application/json',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.woff2': 'font/woff2',
-  '.svg': 'image/svg+xml', '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml', '.webp': 'image/webp', '.data': 'application/octet-stream',
 };
 
 export async function serve(roots) {

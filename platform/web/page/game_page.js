@@ -106,6 +106,11 @@ export async function launch(options = {}) {
     module.onRuntimeInitialized = () => {
       const readFile = (file) => module.FS.readFile(file);
       page.painter = new CanvasPainter(canvas, readFile);
+      // The page's picture of the preloader gives way once the game's own frame is whole.
+      page.painter.onFirstComplete = () => {
+        const snapshot = document.getElementById('onizleme');
+        if (snapshot) snapshot.remove();
+      };
       page.music = new MusicPlayer(readFile);
       fitCanvas(canvas);
       connectInput(

@@ -89,6 +89,7 @@ export class CanvasPainter {
     this.fontsReady = !document.fonts;
     // When the first frame with every sprite and the web font was painted (the benchmark's figure).
     this.firstCompleteAt = null;
+    this.onFirstComplete = null;
     // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
     // it arrives; a still screen would keep the fallback, so the frame is painted again then.
     if (document.fonts) {
@@ -143,8 +144,10 @@ export class CanvasPainter {
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
     this.painted++;
-    if (this.wanted.length === 0 && this.fontsReady && this.firstCompleteAt === null)
+    if (this.wanted.length === 0 && this.fontsReady && this.firstCompleteAt === null) {
       this.firstCompleteAt = performance.now();
+      if (this.onFirstComplete) this.onFirstComplete();
+    }
     this.beginSprites();
   }
 
