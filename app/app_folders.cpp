@@ -43,7 +43,9 @@ std::string withoutTrailingSlash(std::string folder) {
 std::string packagedAssetsFolder() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
+  // Under node (the WebAssembly build) the executable is node's: a game installed beside it is another
+  // build's, whose assets need not match this one.
+  if (!ec && exe.filename() == "yedisoru") {
     const fs::path installed = exe.parent_path().parent_path() / "share" / "yedisoru";
     if (fs::is_regular_file(installed / "scene.json", ec)) return installed.string();
   }

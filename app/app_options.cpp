@@ -52,6 +52,8 @@ std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
   std::string window;
   auto* windowOption = app.add_option("--window", window, "Window size WxH");
   app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
+  app.add_flag("--reduce-motion", o.reduceMotion,
+               "Draw everything at rest: no easing in, sinking or pulsing");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

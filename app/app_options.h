@@ -20,6 +20,7 @@ struct AppOptions {
   std::string adsAcceptFile;
   int windowWidth = 0, windowHeight = 0;  // 0: the front end's own choice
   bool fullscreen = false;
+  bool reduceMotion = false;  // nothing eases in, sinks or pulses
 };
 
 /// The options, or the exit code when the program should stop now (0 after --help, 2 on a mistake,

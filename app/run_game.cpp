@@ -15,9 +15,9 @@
 #include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_step.h"
 #include "platform/files/files.h"
 #include "platform/files/folder_lock.h"
-#include "platform/engine/frame_step.h"
 #include "platform/locale/number_locale.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/script/script_driver.h"
@@ -116,6 +116,7 @@ int runGame(const AppOptions& options) {
   Engine& engine = game->engine;
   // A script reads the log back whole; a game played in a window keeps only a tail of it in memory.
   if (options.script.empty()) engine.log().keepOnlyTail(kLogTailInMemory);
+  engine.setReducedMotion(options.reduceMotion);
   // The session resource is made by the build; installed, it sits among the assets and this is unused.
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))

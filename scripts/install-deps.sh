@@ -19,6 +19,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# The browser tests install playwright-core with npm. Debian's nodejs may bring its own npm (as
+# NodeSource's does), and Debian's npm package conflicts with that one: ask for it only when absent.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -96,9 +96,11 @@ void SCSRNowStream::OdulVer() {
   if (odulKazanimTuru == 1) {
     kaynaklarSC->RastgeleAltinKazan();
     kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
+    engine().playSound(rewardSound->clip);
   } else if (odulKazanimTuru == 2) {
     // Stays in the prize until it is collected, and collecting saves.
     kaynaklarSC->IkiKatAltinKazan();
+    engine().playSound(rewardSound->clip);
   }
   setAdvertButtons(false);
 }
@@ -130,6 +132,7 @@ void registerSCSRNowStream(ComponentRegistry& registry, adnet::AdvertService* se
       .field("ikiKatAltinKazDCvBTN", &SCSRNowStream::ikiKatAltinKazDCvBTN)
       .field("ikiKatAltinKazYCvBTN", &SCSRNowStream::ikiKatAltinKazYCvBTN)
       .field("rastgeleAltinKazanBTN", &SCSRNowStream::rastgeleAltinKazanBTN)
+      .field("rewardSound", &SCSRNowStream::rewardSound)
       .handler("ReklamGoster", &SCSRNowStream::ReklamGoster);
 }
 

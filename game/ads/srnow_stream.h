@@ -26,6 +26,8 @@ class SCSRNowStream : public Component {
   Button* ikiKatAltinKazDCvBTN = nullptr;
   Button* ikiKatAltinKazYCvBTN = nullptr;
   Button* rastgeleAltinKazanBTN = nullptr;
+  /// The sound of a reward paid, started when the reward is given.
+  const Sound* rewardSound = nullptr;
 
   void start() override;
   /// The periodic check and the buttons, once per frame, also while the game clock is frozen.

@@ -4,6 +4,8 @@
 #include <map>
 #include <string_view>
 
+#include "game/contest/soru_bankasi_option_form.h"
+
 namespace ys::game {
 
 namespace {
@@ -136,12 +138,16 @@ void checkTexts(const std::string& fileName, const BankEntry& entry, std::vector
   const auto texts = textsOf(entry.soru);
   for (std::size_t i = 1; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const std::string pair =
+          std::string("options ") + texts[i].name.back() + " and " + texts[j].name.back();
       if (texts[i].text == texts[j].text) {
-        problem(std::string("options ") + texts[i].name.back() + " and " + texts[j].name.back() +
-                " are the same");
+        problem(pair + " are the same");
+      } else if (foldTurkishCase(texts[i].text) == foldTurkishCase(texts[j].text)) {
+        problem(pair + " differ only in letter case");
       }
     }
   }
+  if (auto what = numberPatternProblem(entry.soru)) problem(*what);
 }
 
 void checkRepeatedQuestions(const BankFile& file, std::vector<BankProblem>& problems) {

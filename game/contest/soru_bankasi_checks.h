@@ -13,8 +13,9 @@ inline constexpr std::size_t kLongestQuestion = 101;
 inline constexpr std::size_t kLongestOption = 21;
 
 /// The rules of a list's content that a program can check: how often each option is the right one in
-/// each pool, the lengths above, no question asked twice, no two equal options, typographic double
-/// quotes in pairs, no space at either end of a text, and the fixed rows that every build must carry.
+/// each pool, the lengths above, no question asked twice, no two options equal (letter case aside), no
+/// numbers whose pattern points at the answer, typographic double quotes in pairs, no space at either
+/// end of a text, and the fixed rows that every build must carry.
 std::vector<BankProblem> checkBankContent(const BankFile& file, BankList list);
 
 /// Everything the build's bank must hold: the shape and the content rules.

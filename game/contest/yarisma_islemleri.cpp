@@ -7,6 +7,7 @@
 
 #include "game/appearance/ayarlar.h"
 #include "game/categories/kategori_islemleri.h"
+#include "game/contest/countdown_warning.h"
 #include "game/contest/right_option_log.h"
 #include "game/contest/soru_bankasi.h"
 #include "game/save/kayit_yoneticisi.h"
@@ -40,6 +41,8 @@ void SCYarismaIslemleri::start() {
 
 void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   soruTuru = kategoriID;
+  // The warning colours are the last seconds' alone: each question starts in the screen's own.
+  endCountdownWarning();
   const std::string level = formatDecimal(soruSeviyesi);
   rozetler.seviye->sprite = engine().resources().loadSprite("PreloaderSeviye/" + level);
   rozetler.altin->sprite = engine().resources().loadSprite("AltinBirimleri/" + level);
@@ -130,10 +133,12 @@ void SCYarismaIslemleri::YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruT
 void SCYarismaIslemleri::update(float dt) {
   // dt is scaled game time: an open result pop-up, which sets the time scale to 0, stops the clock.
   if (yarismaBasladi) {
+    const float before = geriSayimSuresi;
     geriSayimSuresi -= dt;
     geriSayimSuresiMetni->text = formatF0(geriSayimSuresi);
     // The line runs on the frame's time, not on the seconds left, so the two never fight.
     sayacLine->setFillAmount(sayacLine->fillAmount() + dt * kLineDrainPerSecond);
+    showCountdownWarning(before);
   }
   if (geriSayimSuresi <= 0) yarismaBasladi = false;
 }
@@ -142,6 +147,26 @@ void SCYarismaIslemleri::SureSayaciSifirlama() {
   geriSayimSuresi = kContestSeconds;
   yarismaBasladi = false;
   sayacLine->setFillAmount(1);
+  endCountdownWarning();
+}
+
+void SCYarismaIslemleri::showCountdownWarning(float before) {
+  if (!countdownWarns(geriSayimSuresi)) return;
+  if (!countdownWarningShown) {
+    countdownWarningShown = true;
+    restingSecondsColor = geriSayimSuresiMetni->color;
+    restingLineColor = sayacLine->color;
+    geriSayimSuresiMetni->color = kWarningTextColor;
+    sayacLine->color = kWarningLineTint;
+  }
+  if (countdownTicks(before, geriSayimSuresi)) engine().playSound(countdownTick->clip);
+}
+
+void SCYarismaIslemleri::endCountdownWarning() {
+  if (!countdownWarningShown) return;
+  countdownWarningShown = false;
+  geriSayimSuresiMetni->color = restingSecondsColor;
+  sayacLine->color = restingLineColor;
 }
 
 // ---- Scene fields and handlers --------------------------------------------------------------------------
@@ -162,6 +187,7 @@ void registerSCYarismaIslemleri(ComponentRegistry& registry) {
       .field("yanlisBarBTN", &SCYarismaIslemleri::yanlisBarBTN)
       .field("geriSayimSuresiMetni", &SCYarismaIslemleri::geriSayimSuresiMetni)
       .field("sayacLine", &SCYarismaIslemleri::sayacLine)
+      .field("countdownTick", &SCYarismaIslemleri::countdownTick)
       .parts("yarismaArayuzuGO", kYarismaRozetleriParts, &SCYarismaIslemleri::rozetler)
       // Options A, B and C and the tap-catcher; the reset walks every child, so each has the bar layout.
       .needs("seceneklerGO", {"#0", "#1", "#2"})

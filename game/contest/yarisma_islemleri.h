@@ -38,6 +38,8 @@ class SCYarismaIslemleri : public Component {
   Sprite yanlisBarBTN;
   Text* geriSayimSuresiMetni = nullptr;
   Image* sayacLine = nullptr;
+  /// The soft tick of the countdown's last ten seconds, started by the countdown itself.
+  const Sound* countdownTick = nullptr;
 
   // The parts reached by child position, filled as the scene loads, from the tables of contest_scene_parts.h.
   DogruPopUp dogruPopUp;
@@ -96,10 +98,19 @@ class SCYarismaIslemleri : public Component {
   // that has been left knows it has nothing to reveal.
   std::uint32_t contestsLeft = 0;
 
+  // The countdown's warning colours are on; the colours the seconds and the line had before them.
+  bool countdownWarningShown = false;
+  Color restingSecondsColor;
+  Color restingLineColor;
+
   void SoruTuruSec(int mSTuru);
   void SoruIDSec();
   void YarismaBaslat(const std::vector<SoruJeneratoru>& mSoruTuru);
   void SureSayaciSifirlama();
+  /// The warning of the last ten seconds after a countdown step from `before` seconds (colours, tick).
+  void showCountdownWarning(float before);
+  /// Gives the seconds and the line back the colours they had before the warning.
+  void endCountdownWarning();
 
   /// Creates the reveal step of one tap, which the answer check hands to the engine.
   std::function<void()> SecenekButonuAktiviteIE(std::uint8_t dY, std::int32_t cevapID);

@@ -65,6 +65,8 @@ void Engine::frame(double realDt) {
     if (c->gameObject().activeInHierarchy()) c->update(deltaTime_);
   }
   runDueContinuations();
+  motion_.advance(roots_, step);
+  sounds_.noticeShown(roots_, audioPaused_);
 }
 
 void Engine::after(float seconds, std::function<void()> fn) {
@@ -116,7 +118,13 @@ TapResult Engine::hitTest(Vec2 point) const {
 TapResult Engine::tap(Vec2 point) {
   keys_.pointerUsed();
   TapResult result = hitTest(point);
-  if (result.reached()) result.button->button()->click();
+  if (!result.reached()) return result;
+  const Button& button = *result.button->button();
+  button.click();
+  motion_.tapped(*result.button);
+  playSound(button.pressSound);
+  // What the tap has shown (a pop-up) sounds now, not a frame later.
+  sounds_.noticeShown(roots_, audioPaused_);
   return result;
 }
 

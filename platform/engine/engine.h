@@ -11,6 +11,8 @@
 #include "game_object.h"
 #include "key_input.h"
 #include "log.h"
+#include "motion_clock.h"
+#include "one_shot_sounds.h"
 #include "random.h"
 #include "resources.h"
 
@@ -59,7 +61,8 @@ class Engine {
   // ---- Frames and time -------------------------------------------------------------------------
   /// One frame of `realDt` seconds: the real step is clamped to 1/3 s and scaled by the time scale;
   /// then main-thread posts (service reports), the per-frame step of every component on an active
-  /// object, then the continuations that are due.
+  /// object, then the continuations that are due; then motion moves on by the unscaled step and the
+  /// sounds of objects that have become shown start.
   void frame(double realDt);
   std::uint64_t frameCount() const { return frameCount_; }
   /// Elapsed game time of the current frame.
@@ -78,9 +81,12 @@ class Engine {
 
   // ---- Input -----------------------------------------------------------------------------------
   TapResult hitTest(Vec2 point) const;
-  /// Taps at a reference point: runs the bindings of the button it reaches, if any. The focus of
-  /// the keys stops showing, as a tap is a pointer's.
+  /// Taps at a reference point: runs the bindings of the button it reaches, if any, then starts its
+  /// press sound (after the bindings, so that switching sound on is heard and switching it off is not).
+  /// The focus of the keys stops showing, as a tap is a pointer's.
   TapResult tap(Vec2 point);
+  /// The button a pointer holds down now (it sinks while held), or nullptr once it is let go.
+  void setHeldButton(const GameObject* button) { motion_.setHeld(button); }
   /// Keys and gamepad buttons: what every front end hands its key and controller events to.
   KeyInput& keys() { return keys_; }
   const KeyInput& keys() const { return keys_; }
@@ -96,6 +102,14 @@ class Engine {
 
   bool audioPaused() const { return audioPaused_; }
   void setAudioPaused(bool paused) { audioPaused_ = paused; }
+  /// Starts the one-shot sound at resource path `clip`, unless the audio is paused.
+  void playSound(const std::string& clip) { sounds_.start(clip, audioPaused_); }
+  /// The one-shot sounds started since launch, for the front ends to play and a script to check.
+  const OneShotSounds& sounds() const { return sounds_; }
+
+  /// The motion of the objects, on unscaled frame time; the reduced-motion setting is kept there.
+  const MotionClock& motion() const { return motion_; }
+  void setReducedMotion(bool reduced) { motion_.setReduced(reduced); }
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -122,6 +136,8 @@ class Engine {
   Resources resources_;
   Random random_;
   Log log_;
+  OneShotSounds sounds_;
+  MotionClock motion_;
   KeyInput keys_{*this};
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> startOrder_;

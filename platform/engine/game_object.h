@@ -52,11 +52,17 @@ class GameObject {
   const Button* button() const { return button_ ? &*button_ : nullptr; }
   Music* music() { return music_ ? &*music_ : nullptr; }
   const Music* music() const { return music_ ? &*music_ : nullptr; }
+  Sound* sound() { return sound_ ? &*sound_ : nullptr; }
+  const Sound* sound() const { return sound_ ? &*sound_ : nullptr; }
+  Motion* motion() { return motion_ ? &*motion_ : nullptr; }
+  const Motion* motion() const { return motion_ ? &*motion_ : nullptr; }
   Image& addImage() { return image_.emplace(); }
   Text& addText() { return text_.emplace(); }
   Outline& addOutline() { return outline_.emplace(); }
   Button& addButton() { return button_.emplace(); }
   Music& addMusic() { return music_.emplace(); }
+  Sound& addSound() { return sound_.emplace(); }
+  Motion& addMotion() { return motion_.emplace(); }
 
   /// The first component of type T on this object, or nullptr.
   template <class T>
@@ -80,6 +86,8 @@ class GameObject {
   std::optional<Outline> outline_;
   std::optional<Button> button_;
   std::optional<Music> music_;
+  std::optional<Sound> sound_;
+  std::optional<Motion> motion_;
 };
 
 /// Resolves "/Root/A/#2/B" among `roots`: names from a root, "#n" for child n; nullptr when nothing is there.

@@ -12,6 +12,7 @@ struct Rect {
 
   bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+  bool operator==(const Rect&) const = default;
 };
 
 }  // namespace ys

@@ -27,6 +27,8 @@ class Resources {
   std::optional<std::vector<std::uint8_t>> loadBytes(std::string_view path) const;
   /// The file of the music clip at `path`, or nothing.
   std::optional<std::string> musicFile(std::string_view path) const;
+  /// The file of the one-shot sound at `path` (the same kinds of file as music), or nothing.
+  std::optional<std::string> soundFile(std::string_view path) const { return musicFile(path); }
   /// The file of the sprite at `path`, or nothing.
   std::optional<std::string> spriteFile(std::string_view path) const;
 

@@ -77,6 +77,7 @@ struct Binding {
 struct Button {
   bool interactable = true;
   std::vector<Binding> onClick;
+  std::string pressSound;  // resource path of a one-shot sound a tap that reaches it starts; "" for none
   std::vector<std::string> keys;  // key names that press it (KeyInput)
   bool primary = false;           // where the focus lands when its screen comes up
 
@@ -87,6 +88,21 @@ struct Button {
 /// A looping music clip that plays while its object is active in the hierarchy.
 struct Music {
   std::string clip;  // resource path, e.g. "Muzik/Yarisma1"
+};
+
+/// A one-shot sound. It plays once each time its object becomes shown; with `onShow` off only the
+/// game starts it (a tick the game times itself).
+struct Sound {
+  std::string clip;  // resource path, e.g. "Efekt/DogruCevap"
+  bool onShow = true;
+};
+
+/// How an object moves on screen. Motion is drawn only: taps still test the resting rectangle and
+/// nothing of the game waits for it.
+struct Motion {
+  bool easeIn = false;        // each time it is shown: scales up from a little below 1 and fades in
+  bool sink = false;          // sinks slightly while it is pressed (only a button is ever pressed)
+  std::string pulseOnSprite;  // swells once each time its image takes this sprite; "" for never
 };
 
 }  // namespace ys

@@ -63,13 +63,20 @@ struct FocusRingItem {
   float width = 0;  // reference pixels of the whole band, edges included
 };
 
-/// One thing drawn. Motion of an item (a scale about its centre, an alpha) joins the fields beside
-/// `rect`.
+/// One thing drawn.
 struct DrawItem {
-  Rect rect;            // reference coordinates
+  Rect rect;            // reference coordinates, at the item's resting size
   bool dimmed = false;  // under a button that cannot be pressed: drawn through kDimmedTint
   std::variant<ImageItem, TextItem, FocusRingItem> content;
+  // Motion: the item is drawn scaled by `scale` about the centre of `rect` (text, outline and all),
+  // with every colour's alpha multiplied by `alpha`. An object's motion carries what is under it
+  // along, so `rect` is already moved to where its ancestors' scaling puts it.
+  float scale = 1;
+  float alpha = 1;
 };
+
+/// Where `item` covers the screen: its rectangle scaled by its `scale` about its centre.
+Rect drawnRect(const DrawItem& item);
 
 /// How far the focus ring stands outside the focused control, and how wide it is.
 inline constexpr float kFocusRingGap = 6, kFocusRingWidth = 14;

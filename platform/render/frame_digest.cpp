@@ -87,6 +87,9 @@ std::uint64_t digestAtDevicePixels(const DrawList& list, const Letterbox& box) {
   for (const DrawItem& item : list.items) {
     const PixelRect at = box.toPixels(item.rect);
     d.add(at);
+    // Mid-motion every frame differs; at rest these are the same two values for every item.
+    d.add(item.scale);
+    d.add(item.alpha);
     if (const auto* img = std::get_if<ImageItem>(&item.content)) addImage(*img, at, item.dimmed, d);
     if (const auto* txt = std::get_if<TextItem>(&item.content)) addText(*txt, box.scale(), item.dimmed, d);
     if (const auto* ring = std::get_if<FocusRingItem>(&item.content)) {

@@ -19,6 +19,7 @@ enum class FieldKind {
   Image,    // an object path; the field takes that object's Image
   Outline,  // an object path; the field takes that object's Outline
   Button,   // an object path; the field takes that object's Button
+  Sound,    // an object path; the field takes that object's Sound (one the component starts itself)
   Sprite,   // a resource path that must name a sprite
   Color,    // "#RRGGBB" or "#RRGGBBAA"; optional
   String,   // any text; optional
@@ -135,6 +136,10 @@ class ComponentType {
   ComponentType& field(std::string name, Button* T::*m) {
     return add(std::move(name), FieldKind::Button, true,
                [m](T& t, const FieldValue& v) { t.*m = v.object->button(); });
+  }
+  ComponentType& field(std::string name, const Sound* T::*m) {
+    return add(std::move(name), FieldKind::Sound, true,
+               [m](T& t, const FieldValue& v) { t.*m = v.object->sound(); });
   }
   ComponentType& field(std::string name, Sprite T::*m) {
     return add(std::move(name), FieldKind::Sprite, true, [m](T& t, const FieldValue& v) { t.*m = v.sprite; });

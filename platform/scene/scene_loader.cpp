@@ -117,10 +117,10 @@ class Loader {
 
   void build(GameObject& obj, const json& o, const Rect& parentRect) {
     const std::string where = obj.path();
-    checkKeys(
-        o,
-        {"name", "active", "rect", "image", "text", "outline", "button", "music", "components", "children"},
-        [&](const std::string& k) { fail(where, k, "unknown key"); });
+    checkKeys(o,
+              {"name", "active", "rect", "image", "text", "outline", "button", "music", "sound", "motion",
+               "components", "children"},
+              [&](const std::string& k) { fail(where, k, "unknown key"); });
     if (o.contains("active")) obj.setActive(boolean(o["active"], where, "active"));
     Rect r = parentRect;
     if (o.contains("rect")) {
@@ -135,6 +135,8 @@ class Loader {
     if (o.contains("outline")) buildOutline(obj.addOutline(), o["outline"], where);
     if (o.contains("button")) buildButton(obj.addButton(), o["button"], where);
     if (o.contains("music")) buildMusic(obj.addMusic(), o["music"], where);
+    if (o.contains("sound")) buildSound(obj.addSound(), o["sound"], where);
+    if (o.contains("motion")) buildMotion(obj, o["motion"], where);
     if (o.contains("components")) buildComponents(obj, o["components"], where);
     if (o.contains("children")) {
       const json& kids = o["children"];
@@ -205,9 +207,10 @@ class Loader {
 
   void buildButton(Button& b, const json& j, const std::string& where) {
     if (!j.is_object()) fail(where, "button", "must be an object");
-    checkKeys(j, {"interactable", "onClick", "keys", "primary"},
+    checkKeys(j, {"interactable", "pressSound", "onClick", "keys", "primary"},
               [&](const std::string& k) { fail(where, "button." + k, "unknown key"); });
     if (j.contains("interactable")) b.interactable = boolean(j["interactable"], where, "button.interactable");
+    if (j.contains("pressSound")) b.pressSound = soundClip(j["pressSound"], where, "button.pressSound");
     if (j.contains("primary")) b.primary = boolean(j["primary"], where, "button.primary");
     if (j.contains("keys")) {
       if (!j["keys"].is_array()) fail(where, "button.keys", "must be an array of key names");
@@ -229,6 +232,31 @@ class Loader {
     m.clip = string(j.value("clip", json()), where, "music.clip");
     if (!engine_.resources().musicFile(m.clip))
       fail(where, "music.clip", "no music at resource path '" + m.clip + "'");
+  }
+
+  std::string soundClip(const json& v, const std::string& where, const std::string& key) const {
+    const std::string clip = string(v, where, key);
+    if (!engine_.resources().soundFile(clip)) fail(where, key, "no sound at resource path '" + clip + "'");
+    return clip;
+  }
+
+  void buildSound(Sound& s, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "sound", "must be an object");
+    checkKeys(j, {"clip", "onShow"}, [&](const std::string& k) { fail(where, "sound." + k, "unknown key"); });
+    s.clip = soundClip(j.value("clip", json()), where, "sound.clip");
+    if (j.contains("onShow")) s.onShow = boolean(j["onShow"], where, "sound.onShow");
+  }
+
+  void buildMotion(GameObject& obj, const json& j, const std::string& where) {
+    if (!j.is_object()) fail(where, "motion", "must be an object");
+    checkKeys(j, {"easeIn", "sink", "pulseOnSprite"},
+              [&](const std::string& k) { fail(where, "motion." + k, "unknown key"); });
+    Motion& m = obj.addMotion();
+    if (j.contains("easeIn")) m.easeIn = boolean(j["easeIn"], where, "motion.easeIn");
+    if (j.contains("sink")) m.sink = boolean(j["sink"], where, "motion.sink");
+    // (An object without an Image never takes the sprite, and so never pulses.)
+    if (j.contains("pulseOnSprite"))
+      m.pulseOnSprite = sprite(j["pulseOnSprite"], where, "motion.pulseOnSprite").path;
   }
 
   void buildComponents(GameObject& obj, const json& list, const std::string& where) {
@@ -282,6 +310,7 @@ class Loader {
           if (f.kind == FieldKind::Image && !value.object->image()) missing = "Image";
           if (f.kind == FieldKind::Outline && !value.object->outline()) missing = "Outline";
           if (f.kind == FieldKind::Button && !value.object->button()) missing = "Button";
+          if (f.kind == FieldKind::Sound && !value.object->sound()) missing = "Sound";
           if (missing) fail(p.where, key, "object '" + path + "' has no " + missing);
           for (const ChildNeed& need : f.needs) {
             const std::string what = need.unmetIn(*value.object);

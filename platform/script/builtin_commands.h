@@ -12,7 +12,7 @@ void addInputCommands(ScriptDriver& driver);
 void addKeyCommands(ScriptDriver& driver);
 /// expect, expect-engine.
 void addStateExpectations(ScriptDriver& driver);
-/// expect-log, expect-log~, expect-file.
+/// expect-log, expect-log~, expect-sound, expect-file.
 void addRecordExpectations(ScriptDriver& driver);
 /// dump, screenshot.
 void addOutputCommands(ScriptDriver& driver);

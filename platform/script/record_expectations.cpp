@@ -29,6 +29,36 @@ StepResult compareCount(std::size_t found, const std::string& expected, const st
   return StepResult::failed(std::to_string(found) + (found == 1 ? " line " : " lines ") + what);
 }
 
+// `played N` or `silent`.
+std::optional<std::string> checkSoundExpectation(const ScriptArgs& a) {
+  if (a[1] == "silent") {
+    if (a.size() == 2) return std::nullopt;
+    return "'silent' takes nothing after it";
+  }
+  if (a[1] != "played") return "expected 'played N' or 'silent', not '" + a[1] + "'";
+  if (a.size() != 3) return "'played' needs a count";
+  return checkCount(a[2]);
+}
+
+// Whether any sound widget or press sound of the scene has `clip`: a name that none has is a typo,
+// and a script that checked it would hold whatever the game did.
+bool sceneHasSound(const Engine& engine, const std::string& clip) {
+  bool found = false;
+  engine.forEachObject([&](GameObject& o) {
+    found = found || (o.sound() != nullptr && o.sound()->clip == clip) ||
+            (o.button() != nullptr && o.button()->pressSound == clip);
+  });
+  return found;
+}
+
+StepResult expectSound(const Engine& engine, const ScriptArgs& a) {
+  if (!sceneHasSound(engine, a[0])) return StepResult::cannotRun("no sound in the scene has '" + a[0] + "'");
+  const int n = engine.sounds().startCount(a[0]);
+  const int expected = a[1] == "silent" ? 0 : static_cast<int>(*parseInteger(a[2]));
+  if (n == expected) return StepResult::held();
+  return StepResult::failed("it started " + std::to_string(n) + (n == 1 ? " time" : " times"));
+}
+
 }  // namespace
 
 void addRecordExpectations(ScriptDriver& driver) {
@@ -49,6 +79,9 @@ void addRecordExpectations(ScriptDriver& driver) {
                                           countRegexMatches(a[0], driver.engine().log().lines());
                                       return compareCount(n, a[1], "match");
                                     }});
+  driver.addCommand("expect-sound", {2, 3, checkSoundExpectation, [&driver](const ScriptArgs& a) {
+                                       return expectSound(driver.engine(), a);
+                                     }});
   driver.addCommand("expect-file", {2, 2,
                                     [](const ScriptArgs& a) -> std::optional<std::string> {
                                       if (auto e = checkDataName(a[0])) return e;

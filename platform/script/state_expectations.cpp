@@ -24,6 +24,7 @@ std::optional<std::string> checkValue(const std::string& prop, const std::string
   if (prop == "active" || prop == "self" || prop == "interactable")
     return checkChoice(value, {"true", "false"});
   if (prop == "outline") return checkChoice(value, {"on", "off"});
+  if (prop == "motion") return checkChoice(value, {"moving", "rest"});
   if (prop == "fill" && !parseNumber(value)) return "the fill must be a number, not '" + value + "'";
   if (prop == "color" && !parseHexColor(value))
     return "a colour is #RRGGBB or #RRGGBBAA, not '" + value + "'";
@@ -72,6 +73,13 @@ StepResult expectProperty(const GameObject& o, const std::string& prop, const st
   return compare("the outline", onOff(o.outline()->enabled), value);
 }
 
+// Whether the object is drawn away from its resting pose by a motion of its own (not its ancestors').
+StepResult expectMotion(const Engine& engine, const GameObject& o, const std::string& value) {
+  if (o.motion() == nullptr) return StepResult::failed("it has no motion");
+  const Pose pose = engine.motion().poseOf(o);
+  return compare("its motion", pose == Pose{} ? "rest" : "moving", value);
+}
+
 StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, const std::string& value) {
   const Engine& engine = driver.engine();
   if (prop == "time-scale") {
@@ -92,21 +100,22 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
 }  // namespace
 
 void addStateExpectations(ScriptDriver& driver) {
-  driver.addCommand("expect",
-                    {3, 3,
-                     [](const ScriptArgs& a) -> std::optional<std::string> {
-                       if (auto e = checkTarget(a[0])) return e;
-                       if (auto e = checkChoice(a[1], {"active", "self", "text", "text~", "plain", "color",
-                                                       "sprite", "fill", "interactable", "outline"}))
-                         return e;
-                       return checkValue(a[1], a[2]);
-                     },
-                     [&driver](const ScriptArgs& a) {
-                       std::string why;
-                       const GameObject* o = findTarget(driver, a[0], why);
-                       if (o == nullptr) return StepResult::failed(why);
-                       return expectProperty(*o, a[1], a[2]);
-                     }});
+  driver.addCommand(
+      "expect", {3, 3,
+                 [](const ScriptArgs& a) -> std::optional<std::string> {
+                   if (auto e = checkTarget(a[0])) return e;
+                   if (auto e = checkChoice(a[1], {"active", "self", "text", "text~", "plain", "color",
+                                                   "sprite", "fill", "interactable", "outline", "motion"}))
+                     return e;
+                   return checkValue(a[1], a[2]);
+                 },
+                 [&driver](const ScriptArgs& a) {
+                   std::string why;
+                   const GameObject* o = findTarget(driver, a[0], why);
+                   if (o == nullptr) return StepResult::failed(why);
+                   if (a[1] == "motion") return expectMotion(driver.engine(), *o, a[2]);
+                   return expectProperty(*o, a[1], a[2]);
+                 }});
   driver.addCommand("expect-engine",
                     {2, 2,
                      [](const ScriptArgs& a) -> std::optional<std::string> {

@@ -54,7 +54,9 @@ AudioPlayer::AudioPlayer() {
 AudioPlayer::~AudioPlayer() {
   if (open_) {
     Mix_HaltMusic();
+    Mix_HaltChannel(-1);
     music_.reset();
+    chunks_.clear();
     Mix_CloseAudio();
   }
   if (subsystem_) {
@@ -69,6 +71,30 @@ void AudioPlayer::sync(const Engine& engine) {
   const std::string clip = playing != nullptr ? playing->music()->clip : std::string();
   if (clip != clip_) playClip(engine, clip);
   applyPause(engine.audioPaused());
+  playStartedSounds(engine);
+}
+
+void AudioPlayer::playStartedSounds(const Engine& engine) {
+  for (const SoundStart& start : engine.sounds().startsAfter(soundsPlayed_)) {
+    soundsPlayed_ = start.serial;
+    Mix_Chunk* sound = chunk(engine, start.clip);
+    // Every channel busy: this sound is skipped rather than cutting off one that plays.
+    if (sound != nullptr) Mix_PlayChannel(-1, sound, 0);
+  }
+}
+
+Mix_Chunk* AudioPlayer::chunk(const Engine& engine, const std::string& clip) {
+  auto it = chunks_.find(clip);
+  if (it == chunks_.end()) {
+    ChunkPtr decoded;
+    if (const auto file = engine.resources().soundFile(clip)) {
+      decoded.reset(Mix_LoadWAV(file->c_str()));
+      if (!decoded) std::fprintf(stderr, "sound: cannot play %s (%s)\n", file->c_str(), Mix_GetError());
+    }
+    // A sound that cannot be decoded is remembered as such, so it is not tried (and reported) again.
+    it = chunks_.emplace(clip, std::move(decoded)).first;
+  }
+  return it->second.get();
 }
 
 void AudioPlayer::playClip(const Engine& engine, const std::string& clip) {
@@ -92,10 +118,10 @@ void AudioPlayer::applyPause(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (paused) {
-    Mix_Pause(-1);
+    // A one-shot sound belongs to its moment: it is cut, not kept to finish when sound comes back.
+    Mix_HaltChannel(-1);
     Mix_PauseMusic();
   } else {
-    Mix_Resume(-1);
     Mix_ResumeMusic();
   }
 }

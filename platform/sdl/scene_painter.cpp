@@ -38,7 +38,21 @@ SDL_Rect visiblePart(const PixelRect& at, const PixelRect& area) {
 int rounded(double v) {
   return static_cast<int>(std::lround(v));
 }
+
+ItemMotion motionOf(const render::DrawItem& item, const PixelRect& at) {
+  return {static_cast<float>(at.x) + static_cast<float>(at.w) / 2,
+          static_cast<float>(at.y) + static_cast<float>(at.h) / 2, item.scale, item.alpha};
+}
 }  // namespace
+
+SDL_Rect ItemMotion::operator()(const SDL_Rect& r) const {
+  if (scale == 1) return r;
+  // Both edges are moved and then rounded, so neighbouring pieces (a text's runs) stay joined.
+  const auto x = [&](int v) { return rounded(centreX + (static_cast<float>(v) - centreX) * scale); };
+  const auto y = [&](int v) { return rounded(centreY + (static_cast<float>(v) - centreY) * scale); };
+  const int left = x(r.x), top = y(r.y);
+  return {left, top, x(r.x + r.w) - left, y(r.y + r.h) - top};
+}
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
     : renderer_(renderer),
@@ -68,10 +82,11 @@ void ScenePainter::paint(const render::DrawList& list, const Resources& resource
   SDL_RenderSetClipRect(renderer_, &area);
   for (const render::DrawItem& item : list.items) {
     const PixelRect at = box.toPixels(item.rect);
+    const ItemMotion moved = motionOf(item, at);
     if (const auto* img = std::get_if<render::ImageItem>(&item.content))
-      paintImage(*img, resources, at, item.dimmed);
+      paintImage(*img, resources, at, item.dimmed, moved);
     else if (const auto* txt = std::get_if<render::TextItem>(&item.content))
-      paintText(*txt, at, box.scale(), item.dimmed);
+      paintText(*txt, at, box.scale(), item.dimmed, moved);
     else if (const auto* ring = std::get_if<render::FocusRingItem>(&item.content))
       paintFocusRing(*ring, at, box.scale());
   }
@@ -113,12 +128,13 @@ void ScenePainter::requestSprites(const render::DrawList& list, const Resources&
 }
 
 void ScenePainter::paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at,
-                              bool dimmed) {
+                              bool dimmed, const ItemMotion& moved) {
   const float fill = img.fillAmount;
   if (at.w <= 0 || at.h <= 0 || fill <= 0) return;
-  const Color color = shownColor(img.color, dimmed);
+  Color color = shownColor(img.color, dimmed);
+  color.a *= moved.alpha;
   if (img.sprite.empty()) {
-    const SDL_Rect r{at.x, at.y, scaled(at.w, fill), at.h};
+    const SDL_Rect r = moved(SDL_Rect{at.x, at.y, scaled(at.w, fill), at.h});
     const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     beforeDrawing(r, c.a == 255);
     if (c.a == 255) {
@@ -162,7 +178,8 @@ void ScenePainter::paintImage(const render::ImageItem& img, const Resources& res
   const int filledColumns = scaled(sprite.fullW, fill);  // of the whole
   const SDL_Rect src{0, 0, std::min(tw, rounded((filledColumns - part.x) * static_cast<double>(tw) / part.w)),
                      th};
-  const SDL_Rect dst{left, top, std::min(right, filledRight) - left, bottom - top};
+  // The sprite is rasterised at its resting size; its motion only moves and stretches the copy.
+  const SDL_Rect dst = moved(SDL_Rect{left, top, std::min(right, filledRight) - left, bottom - top});
   if (src.w <= 0 || dst.w <= 0 || dst.h <= 0) return;
   tintTexture(texture, color);
   const bool opaque = sprite.opaque && toByte(color.a) == 255;
@@ -191,7 +208,8 @@ void ScenePainter::paintFocusRing(const render::FocusRingItem& ring, const Pixel
   frame(edge, band - 2 * edge, ring.color);
 }
 
-void ScenePainter::paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed) {
+void ScenePainter::paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed,
+                             const ItemMotion& moved) {
   TextStyle style;
   style.pixelSize = static_cast<int>(std::lround(txt.size * scale));
   style.bold = txt.bold;
@@ -211,16 +229,21 @@ void ScenePainter::paintText(const render::TextItem& txt, const PixelRect& at, f
   int top = at.y;
   if (txt.valign == VAlign::Middle) top += (at.h - rendered->height) / 2;
   if (txt.valign == VAlign::Bottom) top += at.h - rendered->height;
-  const auto place = [&](const SDL_Rect& r) { return SDL_Rect{at.x + r.x, top + r.y, r.w, r.h}; };
+  // Laid out at the resting size (so the cache keeps one texture through a motion), then moved.
+  const auto place = [&](const SDL_Rect& r) { return moved(SDL_Rect{at.x + r.x, top + r.y, r.w, r.h}); };
+  // The cached textures are shared by every frame: the fade is set on each copy.
+  const Uint8 alpha = toByte(moved.alpha);
   beforeDrawing({}, false);
   // Every outline first, so that no outline of one run covers the glyphs of its neighbour.
   for (const TextPiece& p : rendered->pieces) {
     if (!p.outline) continue;
     const SDL_Rect dst = place(p.outlineAt);
+    SDL_SetTextureAlphaMod(p.outline.get(), alpha);
     SDL_RenderCopy(renderer_, p.outline.get(), nullptr, &dst);
   }
   for (const TextPiece& p : rendered->pieces) {
     const SDL_Rect dst = place(p.glyphsAt);
+    SDL_SetTextureAlphaMod(p.glyphs.get(), alpha);
     SDL_RenderCopy(renderer_, p.glyphs.get(), nullptr, &dst);
   }
 }

@@ -23,6 +23,14 @@ namespace ys::sdl {
 using render::Letterbox;
 using render::PixelRect;
 
+/// An item's motion at device pixels: a scale about the centre of where it rests, and an alpha.
+struct ItemMotion {
+  float centreX = 0, centreY = 0, scale = 1, alpha = 1;
+
+  bool still() const { return scale == 1 && alpha == 1; }
+  SDL_Rect operator()(const SDL_Rect& r) const;
+};
+
 /// Rasterises a draw list with an SDL renderer: images (sprite or plain colour, tint, horizontal
 /// fill) and texts (colour runs, outline), item by item, dimmed items through the dimming tint.
 class ScenePainter {
@@ -44,8 +52,11 @@ class ScenePainter {
   void beforeDrawing(const SDL_Rect& drawn, bool opaque);
   /// Sets off the rasterising of every sprite the list shows, so that they are made side by side.
   void requestSprites(const render::DrawList& list, const Resources& resources, const Letterbox& box);
-  void paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at, bool dimmed);
-  void paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed);
+  /// `moved` takes a rectangle placed at `at` to where the item's motion draws it.
+  void paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at, bool dimmed,
+                  const ItemMotion& moved);
+  void paintText(const render::TextItem& txt, const PixelRect& at, float scale, bool dimmed,
+                 const ItemMotion& moved);
   void paintFocusRing(const render::FocusRingItem& ring, const PixelRect& at, float scale);
   /// The file of a sprite's resource path, looked up once: assets do not change while the game runs.
   const std::optional<std::string>& spriteFile(const Resources& resources, const std::string& path);

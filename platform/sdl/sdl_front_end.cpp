@@ -173,12 +173,16 @@ std::optional<Vec2> SdlFrontEnd::touchToReference(float nx, float ny) const {
 // A tap is a press and a release on the same button, as on a phone: sliding off cancels it.
 void SdlFrontEnd::press(Engine& engine, std::optional<Vec2> at) {
   pressedAt_ = at;
-  pressedButton_ = at ? engine.hitTest(*at).button : nullptr;
+  const TapResult hit = at ? engine.hitTest(*at) : TapResult{};
+  pressedButton_ = hit.button;
+  // Only a button that would take the tap sinks under the finger.
+  engine.setHeldButton(hit.reached() ? hit.button : nullptr);
 }
 
 void SdlFrontEnd::release(Engine& engine, std::optional<Vec2> at) {
   const bool wasPressed = pressedAt_.has_value();
   pressedAt_.reset();
+  engine.setHeldButton(nullptr);
   if (!wasPressed || !at || engine.hitTest(*at).button != pressedButton_) return;
   engine.tap(*at);
 }

@@ -101,6 +101,31 @@ void appendText(std::string& out, const render::TextItem& txt, bool dimmed, cons
   out += '}';
 }
 
+// The band and its edge in whole device pixels, as the window draws them: however small the screen,
+// each keeps at least a pixel.
+void appendFocusRing(std::string& out, const render::FocusRingItem& ring, const render::PixelRect& at,
+                     float scale) {
+  const long band = std::max(3L, std::lround(ring.width * scale));
+  out += "{\"k\":\"ring\",\"r\":";
+  appendRect(out, at);
+  out += ",\"c\":";
+  appendColor(out, ring.color);
+  out += ",\"edge\":";
+  appendColor(out, ring.edge);
+  out += ",\"band\":" + std::to_string(band) + ",\"edgePx\":" + std::to_string(std::max(1L, band / 4)) + '}';
+}
+
+// Adds "m": [scale, alpha] to the item just written, when it moves: the page scales it about the
+// centre of its rectangle and fades it. An item at rest carries nothing more.
+void appendMotion(std::string& out, const render::DrawItem& item) {
+  if (item.scale == 1 && item.alpha == 1) return;
+  char motion[64];
+  std::snprintf(motion, sizeof motion, ",\"m\":[%.4f,%.4f]}", static_cast<double>(item.scale),
+                static_cast<double>(item.alpha));
+  out.pop_back();  // the item's closing brace
+  out += motion;
+}
+
 }  // namespace
 
 std::string drawListWire(const render::DrawList& list, const render::Letterbox& box, int width, int height,
@@ -115,9 +140,12 @@ std::string drawListWire(const render::DrawList& list, const render::Letterbox& 
     const render::PixelRect at = box.toPixels(item.rect);
     if (const auto* img = std::get_if<render::ImageItem>(&item.content)) {
       appendImage(out, *img, item.dimmed, at, spriteFile);
-    } else {
-      appendText(out, std::get<render::TextItem>(item.content), item.dimmed, at, box.scale());
+    } else if (const auto* txt = std::get_if<render::TextItem>(&item.content)) {
+      appendText(out, *txt, item.dimmed, at, box.scale());
+    } else if (const auto* ring = std::get_if<render::FocusRingItem>(&item.content)) {
+      appendFocusRing(out, *ring, at, box.scale());
     }
+    appendMotion(out, item);
   }
   out += "]}";
   return out;

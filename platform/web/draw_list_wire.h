@@ -17,7 +17,8 @@ using SpriteFileOf = std::function<const std::optional<std::string>&(const std::
 ///   {"w","h","area":[x,y,w,h],"items":[
 ///     {"k":"img","file":F|null,"r":[x,y,w,h],"c":[r,g,b,a],"fill":f,"keep":b},
 ///     {"k":"text","r":[...],"runs":[[text,[r,g,b,a]],...],"px":n,"bold":b,"align":"l|c|r",
-///      "valign":"t|m|b","wrap":b,"outline":{"c":[...],"px":n}|null}]}
+///      "valign":"t|m|b","wrap":b,"outline":{"c":[...],"px":n}|null},
+///     {"k":"ring","r":[...],"c":[...],"edge":[...],"band":n,"edgePx":n}]}
 /// Two frames that put the same pixels on the canvas have the same text.
 std::string drawListWire(const render::DrawList& list, const render::Letterbox& box, int width, int height,
                          const SpriteFileOf& spriteFile);

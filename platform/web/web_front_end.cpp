@@ -2,15 +2,19 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/key_input.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_digest.h"
 #include "platform/render/letterbox.h"
 #include "platform/web/draw_list_wire.h"
+#include "platform/web/key_names.h"
 
 // ---- The page's side (platform/web/page/game_page.js sets Module.ysPage) ---------------------------
 // clang-format off
@@ -18,6 +22,7 @@ EM_JS(void, ys_page_paint, (const char* json), { Module.ysPage.paint(UTF8ToStrin
 EM_JS(void, ys_page_music, (const char* file, int paused), {
   Module.ysPage.setMusic(UTF8ToString(file), paused !== 0);
 });
+EM_JS(void, ys_page_sound, (const char* file), { Module.ysPage.playSound(UTF8ToString(file)); });
 EM_JS(void, ys_page_announce, (const char* text), { Module.ysPage.announce(UTF8ToString(text)); });
 EM_JS(int, ys_page_canvas_width, (), { return Module.ysPage.canvasSize()[0]; });
 EM_JS(int, ys_page_canvas_height, (), { return Module.ysPage.canvasSize()[1]; });
@@ -47,6 +52,7 @@ class WebFrontEnd final : public FrontEnd {
   }
 
   void pointer(const PointerEvent& e) { pointers_.push_back(e); }
+  void key(std::string name, bool shift) { keys_.push_back({std::move(name), shift}); }
 
   void runFrames(const FrameCallback& frame) override {
     frame_ = frame;
@@ -63,15 +69,25 @@ class WebFrontEnd final : public FrontEnd {
       const std::optional<Vec2> at = box.toReference(static_cast<float>(e.x), static_cast<float>(e.y));
       if (e.kind == kPointerDown) {
         pressed_ = true;
-        pressedButton_ = at ? engine.hitTest(*at).button : nullptr;
+        const TapResult hit = at ? engine.hitTest(*at) : TapResult{};
+        pressedButton_ = hit.button;
+        // Only a button that would take the tap sinks under the finger.
+        engine.setHeldButton(hit.reached() ? hit.button : nullptr);
       } else if (e.kind == kPointerUp) {
         // A tap is a press and a release on the same button, as in the window: sliding off cancels.
         const bool wasPressed = pressed_;
         pressed_ = false;
+        engine.setHeldButton(nullptr);
         if (wasPressed && at && engine.hitTest(*at).button == pressedButton_) engine.tap(*at);
       } else {
         pressed_ = false;
+        engine.setHeldButton(nullptr);
       }
+    }
+    while (!keys_.empty()) {
+      const KeyPress k = keys_.front();
+      keys_.pop_front();
+      if (acceptTaps) engine.keys().pressKey(k.name, k.shift);
     }
     return true;
   }
@@ -92,11 +108,22 @@ class WebFrontEnd final : public FrontEnd {
     const GameObject* playing = engine.playingMusic();
     std::string file;
     if (playing != nullptr) file = engine.resources().musicFile(playing->music()->clip).value_or("");
-    if (file == musicFile_ && engine.audioPaused() == musicPaused_ && musicSent_) return;
-    musicFile_ = file;
-    musicPaused_ = engine.audioPaused();
-    musicSent_ = true;
-    ys_page_music(musicFile_.c_str(), musicPaused_ ? 1 : 0);
+    if (file != musicFile_ || engine.audioPaused() != musicPaused_ || !musicSent_) {
+      musicFile_ = file;
+      musicPaused_ = engine.audioPaused();
+      musicSent_ = true;
+      ys_page_music(musicFile_.c_str(), musicPaused_ ? 1 : 0);
+    }
+    // After the pause has reached the page, which cuts what was playing.
+    playStartedSounds(engine);
+  }
+
+  /// The one-shot sounds the engine has started since the last frame, each once.
+  void playStartedSounds(const Engine& engine) {
+    for (const SoundStart& start : engine.sounds().startsAfter(soundsPlayed_)) {
+      soundsPlayed_ = start.serial;
+      if (const auto file = engine.resources().soundFile(start.clip)) ys_page_sound(file->c_str());
+    }
   }
 
   void present(const Engine& engine, bool force) override {
@@ -108,19 +135,23 @@ class WebFrontEnd final : public FrontEnd {
     const int w = ys_page_canvas_width(), h = ys_page_canvas_height();
     if (w <= 0 || h <= 0) return;
     const render::Letterbox box(w, h);
-    // The wire form is in device pixels, so an unchanged text means unchanged pixels: a quiz spends
-    // most of its time on a still screen, and a phone's battery should not repaint it.
-    std::string wire =
-        web::drawListWire(render::buildDrawList(engine), box, w, h,
-                          [&](const std::string& path) -> const std::optional<std::string>& {
-                            auto it = spriteFiles_.find(path);
-                            if (it == spriteFiles_.end())
-                              it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
-                            return it->second;
-                          });
-    if (!force && wire == painted_) return;
-    painted_ = std::move(wire);
-    ys_page_paint(painted_.c_str());
+    // Rebuilt in place: a still screen allocates nothing.
+    render::buildDrawList(engine, list_);
+    const render::DrawList& list = list_;
+    // A quiz spends most of its time on a still screen, and a phone's battery should not repaint it:
+    // the digest tells whether the pixels would change, and only then is the page's JSON written.
+    // A canvas that changed size was cleared by the browser, so it is painted whatever the digest.
+    const PaintedFrame frame{render::digestAtDevicePixels(list, box), w, h};
+    if (!force && painted_ == frame) return;
+    painted_ = frame;
+    const std::string wire =
+        web::drawListWire(list, box, w, h, [&](const std::string& path) -> const std::optional<std::string>& {
+          auto it = spriteFiles_.find(path);
+          if (it == spriteFiles_.end())
+            it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
+          return it->second;
+        });
+    ys_page_paint(wire.c_str());
   }
 
   std::optional<std::string> screenshot(const Engine&, const std::string&) override {
@@ -131,14 +162,26 @@ class WebFrontEnd final : public FrontEnd {
   WebOptions options_;
   FrameCallback frame_;
   std::deque<PointerEvent> pointers_;
+  struct KeyPress {
+    std::string name;  // the desktop's name of the key
+    bool shift;
+  };
+  std::deque<KeyPress> keys_;
   bool pressed_ = false;
   const GameObject* pressedButton_ = nullptr;
   std::optional<double> lastFrame_;
   std::string musicFile_;
   bool musicPaused_ = false;
   bool musicSent_ = false;
+  std::uint64_t soundsPlayed_ = 0;  // serial of the last one-shot start played
   std::string said_;
-  std::string painted_;
+  struct PaintedFrame {
+    std::uint64_t digest;
+    int width, height;
+    bool operator==(const PaintedFrame&) const = default;
+  };
+  std::optional<PaintedFrame> painted_;
+  render::DrawList list_;  // of the last frame, kept for its memory
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
 };
 
@@ -158,12 +201,14 @@ EMSCRIPTEN_KEEPALIVE void ys_web_pointer(int kind, double x, double y) {
   if (ys::current != nullptr) ys::current->pointer({kind, x, y});
 }
 
-/// A key went down or up, by its KeyboardEvent.code ("Enter", "ArrowDown", "Escape" ...). Nonzero when
-/// the game took it, so that the page keeps the browser from acting on it too. The engine has no key
-/// input yet: every key is left to the browser until it does.
-EMSCRIPTEN_KEEPALIVE int ys_web_key(const char* code, int down) {
-  (void)code;
-  (void)down;
-  return 0;
+/// A key went down, by its KeyboardEvent.code ("Enter", "ArrowDown", "Escape" ...); `repeat` when the
+/// browser repeats a held key. Nonzero when the game takes the key, so that the page keeps the
+/// browser from acting on it too. As on the desktop, a held key repeats only where that means
+/// something: walking the focus.
+EMSCRIPTEN_KEEPALIVE int ys_web_key(const char* code, int shift, int repeat) {
+  const std::optional<std::string> name = ys::web::desktopKeyName(code);
+  if (!name) return 0;
+  if (ys::current != nullptr && (repeat == 0 || ys::isWalkKey(*name))) ys::current->key(*name, shift != 0);
+  return 1;
 }
 }

@@ -3,6 +3,7 @@
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { serve } from './server.mjs';
+import { sceneRect, centreOnPage } from './scene_rects.mjs';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
@@ -38,4 +39,17 @@ export async function frames(page, n) {
     const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
     requestAnimationFrame(step);
   }), n);
+}
+
+// Until the canvas's last frame shows a text.
+export const shows = (page, text) =>
+  page.waitForFunction((t) => {
+    const p = window.yedisoruPage && window.yedisoruPage.painter;
+    return !!p && !!p.last && p.last.items.some((i) => i.k === 'text' && i.runs.some((r) => r[0].includes(t)));
+  }, text, { timeout: 20000 });
+
+// Taps the centre of a scene object with a finger.
+export async function touch(page, path) {
+  const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
+  await page.touchscreen.tap(x, y);
 }

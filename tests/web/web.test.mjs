@@ -7,9 +7,8 @@ import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, frames, SOURCE } from './browser.mjs';
+import { openBrowser, frames, shows, touch, SOURCE } from './browser.mjs';
 import { launchesOf, fixtureFiles } from './scenario_launches.mjs';
-import { sceneRect, centreOnPage } from './scene_rects.mjs';
 
 const SCENARIOS = SOURCE + 'tests/scenarios';
 const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
@@ -109,13 +108,6 @@ test('a reload finds every save byte for byte as the desktop game writes it', { 
   await Promise.all(runs);
 });
 
-// Whether the canvas's last frame shows a text.
-const shows = (page, text) =>
-  page.waitForFunction((t) => {
-    const p = window.yedisoruPage && window.yedisoruPage.painter;
-    return !!p && !!p.last && p.last.items.some((i) => i.k === 'text' && i.runs.some((r) => r[0].includes(t)));
-  }, text, { timeout: 20000 });
-
 // Past the preloader: its start button works once loading is over, so it is tapped, frames later
 // again, until the preloader's logo has gone from the canvas.
 async function start(page) {
@@ -165,12 +157,6 @@ test('a second tab is refused in Turkish and the first tab keeps its saves', asy
   await context.close();
 });
 
-// Taps the centre of a scene object with a finger.
-async function touch(page, path) {
-  const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
-  await page.touchscreen.tap(x, y);
-}
-
 const START = '/Canvas/OnYukleyici/BaslatButonu';
 const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
 const hidden = (page, yes) =>
@@ -214,5 +200,26 @@ test('no music before the first tap, and none with the sound switched off', asyn
   await page.waitForFunction(() => window.yedisoruPage.music.state().clip !== '');
   await frames(page, 10);
   assert.equal((await music(page)).sounding, false, 'silent with the sound off');
+  await context.close();
+});
+
+test('the desktop keys play in the page: Enter starts, a number answers, the focus ring is drawn', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  const log = () => page.evaluate(() => window.yedisoruPage.log.join('\n'));
+  // Enter presses the preloader's start button once loading is over, then the category screen's
+  // primary control, which starts a contest.
+  for (let i = 0; i < 60 && !/Secenek Doğru Cevabı: \d/.test(await log()); i++) {
+    await page.keyboard.press('Enter');
+    await frames(page, 10);
+  }
+  const right = /Secenek Doğru Cevabı: (\d)/.exec(await log());
+  assert.ok(right, 'Enter never started a contest');
+  assert.ok(await page.evaluate(() => window.yedisoruPage.painter.last.items.some((i) => i.k === 'ring')),
+    'no focus ring after a key');
+  await page.keyboard.press(`Digit${right[1]}`);
+  await page.waitForFunction(() => window.yedisoruPage.log.includes('Cevap Doğru!'));
   await context.close();
 });

@@ -56,6 +56,9 @@ def manifest():
 
 
 MUSIC = ["Muzik/Yarisma1", "Muzik/Yarisma2"]
+# The one-shot sounds: short, and small enough that decoding one on first use costs nothing.
+SOUNDS = ["Efekt/Tus", "Efekt/Secenek", "Efekt/DogruCevap", "Efekt/YanlisCevap", "Efekt/OdulAl",
+          "Efekt/ReklamOdulu", "Efekt/YetersizAltin", "Efekt/SayacTik"]
 BANNED = {"text", "tspan", "filter", "style", "mask", "clipPath", "image", "use", "pattern", "foreignObject"}
 NUM = re.compile(r"^-?[0-9.]+$")
 
@@ -102,7 +105,7 @@ def check_svg(rel, size):
     return sorted(set(errs))
 
 
-def check_music(rel):
+def check_music(rel, shortest=8.0, longest=16.01, largest=260 * 1024):
     p = os.path.join(ASSETS, rel + ".ogg")
     if not os.path.exists(p):
         return ["missing"]
@@ -118,11 +121,11 @@ def check_music(rel):
         errs.append("rate %s" % rate)
     if ch != "2":
         errs.append("channels %s" % ch)
-    if not 8.0 <= dur <= 16.01:
+    if not shortest <= dur <= longest:
         errs.append("duration %.2f s" % dur)
     if "Vorbis" not in enc:
         errs.append("encoding %s" % enc)
-    if os.path.getsize(p) > 260 * 1024:
+    if os.path.getsize(p) > largest:
         errs.append("size %d bytes" % os.path.getsize(p))
     return errs
 
@@ -138,10 +141,11 @@ def main():
         if errs:
             bad += 1
             print("%s.svg: %s" % (rel, "; ".join(errs)))
-    for rel in MUSIC:
+    for rel, limits in [(m, {}) for m in MUSIC] + [(e, {"shortest": 0.03, "longest": 1.5, "largest": 32 * 1024})
+                                                   for e in SOUNDS]:
         if prefixes and not any(rel.startswith(x) for x in prefixes):
             continue
-        errs = check_music(rel)
+        errs = check_music(rel, **limits)
         if errs:
             bad += 1
             print("%s.ogg: %s" % (rel, "; ".join(errs)))

@@ -105,6 +105,10 @@ class SceneCheck:
             self._resource(where, obj["image"]["sprite"], SPRITE_ENDINGS)
         if "music" in obj:
             self._resource(where, obj["music"]["clip"], MUSIC_ENDINGS)
+        if "sound" in obj:
+            self._resource(where, obj["sound"]["clip"], MUSIC_ENDINGS)
+        if "pressSound" in obj.get("button", {}):
+            self._resource(where, obj["button"]["pressSound"], MUSIC_ENDINGS)
         for binding in obj.get("button", {}).get("onClick", []):
             if "object" in binding and self._resolve(binding["object"]) is None:
                 self.errors.append("%s: SetActive names no object at '%s'" % (where, binding["object"]))

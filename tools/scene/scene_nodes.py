@@ -59,12 +59,19 @@ def set_active(path, value):
     return {"object": path, "SetActive": value}
 
 
-def button(*bindings, interactable=True, keys=(), primary=False):
-    """A button with its bindings; `keys` are the key names that press it (SDL's names) and `primary`
-    marks where the keyboard's focus lands when its screen comes up."""
+# The sound of a tap on a button that names no other.
+PRESS_SOUND = "Efekt/Tus"
+
+
+def button(*bindings, interactable=True, keys=(), primary=False, press_sound=PRESS_SOUND):
+    """A button with its bindings; `keys` are the key names that press it (SDL's names), `primary`
+    marks where the keyboard's focus lands when its screen comes up, and `press_sound` is the one-shot
+    sound a tap that reaches it starts (None for none)."""
     out = {}
     if not interactable:
         out["interactable"] = False
+    if press_sound:
+        out["pressSound"] = press_sound
     if bindings:
         out["onClick"] = list(bindings)
     if keys:
@@ -72,6 +79,29 @@ def button(*bindings, interactable=True, keys=(), primary=False):
     if primary:
         out["primary"] = True
     return out
+
+
+def sound(clip, on_show=True):
+    """A one-shot sound: plays each time its object is shown, or with on_show=False when the game says."""
+    out = {"clip": clip}
+    if not on_show:
+        out["onShow"] = False
+    return out
+
+
+def motion(ease_in=False, sink=False, pulse_on_sprite=None):
+    """How an object moves when it is drawn; never where it takes taps."""
+    out = {}
+    if ease_in:
+        out["easeIn"] = True
+    if sink:
+        out["sink"] = True
+    if pulse_on_sprite:
+        out["pulseOnSprite"] = pulse_on_sprite
+    return out
+
+
+EASE_IN = motion(ease_in=True)
 
 
 # The keys of the controls every screen has: Enter presses the screen's or pop-up's primary control;
@@ -93,8 +123,9 @@ def component(type_name, **fields):
 
 
 def node(name, rect=None, *, active=True, image=None, text=None, outline=None, button=None, music=None,
-         components=None, children=()):
-    """One scene object. `rect` is [x, y, width, height] relative to the parent; None fills the parent."""
+         sound=None, motion=None, components=None, children=()):
+    """One scene object. `rect` is [x, y, width, height] relative to the parent; None fills the parent.
+    A button that can be pressed sinks when pressed, unless `motion` says otherwise."""
     out = {"name": name}
     if not active:
         out["active"] = False
@@ -110,6 +141,12 @@ def node(name, rect=None, *, active=True, image=None, text=None, outline=None, b
         out["button"] = button
     if music is not None:
         out["music"] = {"clip": music}
+    if sound is not None:
+        out["sound"] = sound
+    if motion is None and button is not None and button.get("onClick"):
+        motion = {"sink": True}
+    if motion:
+        out["motion"] = motion
     if components:
         out["components"] = list(components)
     if children:

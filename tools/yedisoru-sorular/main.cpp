@@ -1,8 +1,10 @@
-// yedisoru-sorular [--json] [FILES or a folder]
+// yedisoru-sorular [--json] [--pairs] [FILES or a folder]
 //
 // Checks question bank files against every rule that a program can check, with the same code that the
 // bank tests use, and prints each problem as "file:line: id N: what". Exits 1 when there is any.
 // With --json it prints the questions of the files as one JSON object, a key for each list.
+// With --pairs it also lists the rows, across all the files given, whose right answers are each
+// other's wrong options: a reader judges those, so they never fail the run.
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/contest/soru_bankasi_checks.h"
+#include "game/contest/soru_bankasi_pairs.h"
 
 namespace fs = std::filesystem;
 using namespace ys::game;
@@ -75,12 +78,17 @@ nlohmann::ordered_json toJson(const BankFile& file) {
 int main(int argc, char** argv) {
   CLI::App app{
       "Checks the question bank of Yedi Soru: ids and their order, the mix of right answers, "
-      "lengths, repeats, quotes, stray spaces and the fixed rows."};
+      "lengths, repeats (letter case aside), number patterns that point at the answer, quotes, stray "
+      "spaces and the fixed rows."};
   bool json = false;
+  bool pairs = false;
   std::vector<std::string> paths;
   app.add_flag("--json", json,
                "Print the questions as one JSON object with a key per list (genelKulturSorulari, ...); "
                "problems then go to standard error");
+  app.add_flag("--pairs", pairs,
+               "Also list the pairs of rows whose right answers are each other's wrong options, for a "
+               "reader to judge; they do not count as problems");
   app.add_option("paths", paths,
                  "Bank files (genel_kultur.txt, populer_kultur.txt, bilim.txt, sanat.txt) or "
                  "a folder holding them; by default the source tree's assets/sorular");
@@ -97,6 +105,9 @@ int main(int argc, char** argv) {
   };
 
   const auto inputs = inputsOf(paths);
+  // Kept for the pairs, which look across lists; a list holds at most one file, so at most four.
+  std::vector<std::pair<BankList, BankFile>> files;
+  files.reserve(inputs.size());
   for (const auto& input : inputs) {
     if (!fs::exists(input.path)) {
       problem(input.path, "missing");
@@ -125,10 +136,19 @@ int main(int argc, char** argv) {
     }
     questionCount += file.entries.size();
     bank[listName] = toJson(file);
+    files.emplace_back(*input.list, file);
   }
 
   // Flushed now, so that the summary on standard error comes after it when both go to one place.
   if (json) std::cout << bank.dump(2) << std::endl;
+  if (pairs) {
+    std::vector<ListedBankFile> listed;
+    for (const auto& [list, file] : files) listed.push_back({list, file});
+    const auto found = findAnswerPairs(listed);
+    for (const auto& pair : found) report << "pair: " << describe(pair) << '\n';
+    report << found.size() << (found.size() == 1 ? " pair" : " pairs")
+           << " of rows whose answers are each other's options, for a reader to judge\n";
+  }
   report << inputs.size() << (inputs.size() == 1 ? " file, " : " files, ") << questionCount << " questions: ";
   if (problemCount == 0) {
     report << "no problems\n";

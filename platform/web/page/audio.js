@@ -10,6 +10,7 @@ export class MusicPlayer {
     this.hidden = document.visibilityState === 'hidden';
     this.element = null;
     this.urls = new Map();
+    this.oneShots = new Set(); // one-shot sounds playing now
     document.addEventListener('visibilitychange', () => {
       this.hidden = document.visibilityState === 'hidden';
       this.apply();
@@ -37,6 +38,11 @@ export class MusicPlayer {
   }
 
   apply() {
+    // A one-shot sound belongs to its moment: the pause or a hidden page cuts it, for good.
+    if (this.paused || this.hidden) {
+      for (const element of this.oneShots) element.pause();
+      this.oneShots.clear();
+    }
     const wanted = this.unlocked && !this.paused && !this.hidden && this.clip !== '';
     if (!wanted) {
       if (this.element) this.element.pause();
@@ -55,6 +61,16 @@ export class MusicPlayer {
       this.urls.set(file, URL.createObjectURL(new Blob([this.readFile(file)], { type })));
     }
     return this.urls.get(file);
+  }
+
+  // A one-shot sound the game has started (never under its pause: the game does not start one then).
+  // Before the first tap, or on a hidden page, it is dropped, not kept for later.
+  playOnce(file) {
+    if (!this.unlocked || this.hidden) return;
+    const element = new Audio(this.urlOf(file));
+    this.oneShots.add(element);
+    element.addEventListener('ended', () => this.oneShots.delete(element));
+    element.play().catch(() => this.oneShots.delete(element));
   }
 
   // What a player hears now: the clip, and whether it sounds.

@@ -7,7 +7,11 @@ if ('serviceWorker' in navigator) {
   });
 }
 
+// A player who asked the system for less motion gets none, as with the desktop's --reduce-motion.
+const lessMotion = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+
 launch({
+  args: lessMotion ? ['--reduce-motion'] : [],
   canvas: document.getElementById('sahne'),
   live: document.getElementById('duyuru'),
 }).catch((e) => {

@@ -19,11 +19,18 @@ export function showMessage(text) {
 // run), prepare(FS) (before the game starts, after the saves are loaded), print/printErr (lines).
 // Resolves to {started, exitCode, page} once the game has started (a window) or ended (a script).
 export async function launch(options = {}) {
+  // The game's code and its packaged files are on their way while the lock is asked for: they are
+  // the longest part of the wait for the first frame, and fetching them writes nothing.
+  const code = import('./yedisoru.js');
+  const packaged = fetch('yedisoru.data')
+    .then((r) => (r.ok ? r.arrayBuffer() : null))
+    .catch(() => null);
   if (!(await holdOneTab())) {
     showMessage(OTHER_TAB_MESSAGE);
     return { started: false };
   }
-  const { default: createYediSoru } = await import('./yedisoru.js');
+  const { default: createYediSoru } = await code;
+  const files = await packaged;
   const lines = []; // the game's recent output, for the page's tests
   const keep = (line) => {
     lines.push(line);
@@ -44,6 +51,7 @@ export async function launch(options = {}) {
     // Called by the game's web front end.
     paint: (json) => page.painter && page.painter.paint(JSON.parse(json)),
     setMusic: (file, paused) => page.music && page.music.set(file, paused),
+    playSound: (file) => page.music && page.music.playOnce(file),
     announce: (text) => page.live.say(text),
     canvasSize: () => (canvas ? [canvas.width, canvas.height] : [0, 0]),
     saveNow: () => folder && folder.sync(),
@@ -58,6 +66,8 @@ export async function launch(options = {}) {
     printErr,
     onExit: (code) => ended(code),
     ysPage: page,
+    // The packaged files fetched above; without them the game's loader fetches them itself.
+    getPreloadedPackage: files ? () => files : undefined,
     preRun: [
       (m) => {
         const FS = m.FS;
@@ -88,7 +98,8 @@ export async function launch(options = {}) {
         canvas,
         {
           pointer: (kind, x, y) => module._ys_web_pointer(kind, x, y),
-          key: (code, down) => withString(module, code, (p) => module._ys_web_key(p, down ? 1 : 0)) !== 0,
+          key: (code, shift, repeat) =>
+            withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0,
         },
         () => page.music.unlock(),
       );

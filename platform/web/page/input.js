@@ -29,10 +29,10 @@ export function connectInput(canvas, game, onFirstTap) {
   for (const name of ['touchstart', 'touchmove', 'touchend', 'dblclick', 'gesturestart']) {
     canvas.addEventListener(name, (e) => e.preventDefault(), { passive: false });
   }
-  const key = (down) => (e) => {
-    if (e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
-    if (game.key(e.code, down)) e.preventDefault();
-  };
-  addEventListener('keydown', key(true));
-  addEventListener('keyup', key(false));
+  // A key the game takes (Enter, Escape, the arrows, Tab, the option letters ...) does only that:
+  // no page scroll, no focus moving out of the canvas. The browser's shortcuts stay the browser's.
+  addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (game.key(e.code, e.shiftKey, e.repeat)) e.preventDefault();
+  });
 }

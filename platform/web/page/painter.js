@@ -82,6 +82,13 @@ export class CanvasPainter {
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
+    // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
+    // it arrives; a still screen would keep the fallback, so the frame is painted again then.
+    if (document.fonts) {
+      Promise.all([400, 700].map((weight) => document.fonts.load(`${weight} 16px ${FONT}`)))
+        .then(() => this.redrawSoon())
+        .catch(() => {});
+    }
   }
 
   paint(list) {
@@ -106,8 +113,22 @@ export class CanvasPainter {
     ctx.rect(ax, ay, aw, ah);
     ctx.clip();
     for (const item of list.items) {
+      // Motion: scaled about the centre of its rectangle and faded ("m": [scale, alpha]; absent at rest).
+      const [scale, alpha] = item.m || [1, 1];
+      this.alpha = alpha;
+      if (scale !== 1) {
+        const [x, y, w, h] = item.r;
+        ctx.save();
+        ctx.translate(x + w / 2, y + h / 2);
+        ctx.scale(scale, scale);
+        ctx.translate(-(x + w / 2), -(y + h / 2));
+      }
+      ctx.globalAlpha = alpha;
       if (item.k === 'img') this.image(item);
-      else this.text(item);
+      else if (item.k === 'text') this.text(item);
+      else if (item.k === 'ring') this.ring(item);
+      ctx.globalAlpha = 1;
+      if (scale !== 1) ctx.restore();
     }
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
@@ -191,9 +212,27 @@ export class CanvasPainter {
     const shown = Math.min(ww, Math.round(ww * fill));
     if (shown <= 0) return;
     const bmp = this.bitmap(item.file, image, ww, wh, item.c);
-    ctx.globalAlpha = Math.min(Math.max(item.c[3], 0), 1);
+    ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
     ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
-    ctx.globalAlpha = 1;
+    ctx.globalAlpha = this.alpha;
+  }
+
+  // The keys' focus: a band of the ring's colour between two edges, inside the rectangle, drawn
+  // over what lies under it (not blended), as in the window.
+  ring(item) {
+    const { ctx } = this;
+    const [x, y, w, h] = item.r;
+    const frame = (inset, width, color) => {
+      ctx.fillStyle = css(color);
+      const fx = x + inset, fy = y + inset, fw = w - 2 * inset, fh = h - 2 * inset;
+      for (const [rx, ry, rw, rh] of [[fx, fy, fw, width], [fx, fy + fh - width, fw, width], [fx, fy, width, fh],
+        [fx + fw - width, fy, width, fh]]) {
+        ctx.clearRect(rx, ry, rw, rh);
+        ctx.fillRect(rx, ry, rw, rh);
+      }
+    };
+    frame(0, item.band, item.edge);
+    frame(item.edgePx, item.band - 2 * item.edgePx, item.c);
   }
 
   text(item) {
@@ -203,6 +242,9 @@ export class CanvasPainter {
     ctx.font = `${item.bold ? 700 : 400} ${item.px}px ${FONT}`;
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
+    // The window sets its texts without kerning: kerned here, a line would be narrower and could
+    // wrap at another word.
+    ctx.fontKerning = 'none';
     const widths = new Map();
     const measure = (t) => {
       if (!widths.has(t)) widths.set(t, Math.round(ctx.measureText(t).width));

@@ -10,8 +10,9 @@ self.addEventListener('install', (event) => {
   event.waitUntil(
     caches
       .open(CACHE)
-      // Straight from the network, so that a browser cache cannot hand an old file to the new build.
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))),
+      // Checked with the server, so that a browser cache cannot hand an old file to the new build; a
+      // file the page has just fetched comes back as a 304 without its body, not a second download.
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))),
   );
 });
 

@@ -52,11 +52,54 @@ TEST(SoruBankasiChecks, FindsEachFaultOfAQuestionAndOnlyThat) {
       {"two options the same", "102 | 1 | Soru? | Keman | Piyano | Keman", "options A and C are the same\n"},
       {"all options the same", "102 | 1 | Soru? | X | X | X",
        "options A and B are the same\noptions A and C are the same\noptions B and C are the same\n"},
+      // Letter case folds the Turkish way: I is the capital of ı, İ that of i.
+      {"options apart only in case", "102 | 1 | Soru? | Keman | KEMAN | C",
+       "options A and B differ only in letter case\n"},
+      {"dotless I folds to ı", "102 | 1 | Soru? | Irmak | ırmak | C",
+       "options A and B differ only in letter case\n"},
+      {"dotted İ folds to i", "102 | 1 | Soru? | A | İzmir | izmir",
+       "options B and C differ only in letter case\n"},
+      {"I and i are two letters", "102 | 1 | Soru? | Irmak | irmak | C", ""},
+      {"accented capitals fold", "102 | 1 | Soru? | ÉCOLE | école | C",
+       "options A and B differ only in letter case\n"},
   };
   for (const auto& c : cases) {
     const auto file = parseBankFile(c.line, "genel_kultur.txt");
     ASSERT_TRUE(file.problems.empty()) << c.name;
     EXPECT_EQ(problemsOf(checkBankContent(file, BankList::GenelKultur), 102), c.problems) << c.name;
+  }
+}
+
+TEST(SoruBankasiChecks, NumbersWhosePatternPointsAtTheAnswerAreProblems) {
+  const std::string evenly = "the options are evenly spaced numbers with the right answer in the middle\n";
+  const std::string factor = "the options grow by one factor with the right answer in the middle\n";
+  struct Case {
+    const char* options;  // "A | B | C"
+    int answer;
+    std::string problems;
+  };
+  const Case cases[] = {
+      {"1,54 | 2,54 | 3,54", 2, evenly},
+      {"-373 | -273 | -173", 2, evenly},
+      {"1.000 | 1.500 | 2.000", 2, evenly},  // '.' groups thousands
+      {"3 | 1 | 2", 3, evenly},              // the middle value, wherever it is written
+      {"0,1 gram | 0,2 gram | 0,3 gram", 2, evenly},
+      {"13. kat | 14. kat | 15. kat", 2, evenly},
+      {"100 | 1.000 | 10.000", 2, factor},
+      {"4 | 8 | 16", 2, factor},
+      {"2 | 3 | 4", 3, ""},  // the answer at an end: the pattern points nowhere
+      {"104 | 106 | 112", 2, ""},
+      {"1,618 | 1,732 | 2,236", 1, ""},
+      {"8 saniye | 8 dakika | 8 saat", 2, ""},  // units differ
+      {"0,1 gram | 0,2 kilo | 0,3 gram", 2, ""},
+      {"0 | 1 | Tanımsız", 2, ""},
+      {"1896 Atina | 1908 Londra | 1920 Anvers", 2, ""},
+  };
+  for (const auto& c : cases) {
+    const auto file =
+        parseBankFile("102 | " + std::to_string(c.answer) + " | Kaç? | " + c.options, "bilim.txt");
+    ASSERT_TRUE(file.problems.empty()) << c.options;
+    EXPECT_EQ(problemsOf(checkBankContent(file, BankList::Bilim), 102), c.problems) << c.options;
   }
 }
 

@@ -103,5 +103,43 @@ TEST(DrawList, DimmedColoursGoThroughTheDimmingTint) {
   EXPECT_EQ(dim, kDimmedTint);
 }
 
+// An easing object carries what is under it: a child is drawn at the same scale and fade, moved
+// towards the object's centre, so the whole pop-up grows as one.
+TEST(DrawList, AnObjectsMotionScalesAndFadesItAndWhatIsUnderItAboutItsCentre) {
+  Engine engine{EngineConfig{}};
+  GameObject& popUp = engine.addRoot("PopUp");
+  popUp.setRect({100, 100, 800, 800});  // centre (500, 500)
+  popUp.addImage();
+  popUp.addMotion().easeIn = true;
+  GameObject& corner = popUp.addChild("Corner");
+  corner.setRect({100, 100, 200, 100});  // centre (200, 150)
+  corner.addImage();
+  engine.frame(1.0 / 60);
+  engine.frame(1.0 / 60);
+
+  const DrawList list = buildDrawList(engine);
+  ASSERT_EQ(list.items.size(), 2u);
+  const DrawItem& card = list.items[0];
+  const DrawItem& child = list.items[1];
+  const Pose pose = engine.motion().poseOf(popUp);
+  ASSERT_LT(pose.scale, 1);
+  ASSERT_GT(pose.alpha, 0);
+  EXPECT_EQ(card.rect, popUp.rect()) << "the card's own centre does not move";
+  for (const DrawItem* item : {&card, &child}) {
+    EXPECT_FLOAT_EQ(item->scale, pose.scale);
+    EXPECT_FLOAT_EQ(item->alpha, pose.alpha);
+  }
+  EXPECT_EQ(child.rect.w, 200) << "the rectangle keeps its resting size; the scale says how it is drawn";
+  EXPECT_FLOAT_EQ(child.rect.x + 100, 500 - 300 * pose.scale);
+  EXPECT_FLOAT_EQ(child.rect.y + 50, 500 - 350 * pose.scale);
+  EXPECT_FLOAT_EQ(drawnRect(child).w, 200 * pose.scale);
+
+  engine.setReducedMotion(true);
+  const DrawList still = buildDrawList(engine);
+  EXPECT_EQ(still.items[1].rect, corner.rect());
+  EXPECT_EQ(still.items[1].scale, 1);
+  EXPECT_EQ(still.items[1].alpha, 1);
+}
+
 }  // namespace
 }  // namespace ys::render

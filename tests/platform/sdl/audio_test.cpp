@@ -39,11 +39,11 @@ class Sound : public SdlFixture {
   }
 
   /// Runs frames until the device has written `bytes` more than `from`; false if it never does.
-  bool runUntilWritten(std::uintmax_t from, std::uintmax_t bytes) {
+  bool runUntilWritten(Engine& engine, std::uintmax_t from, std::uintmax_t bytes) {
     for (int i = 0; i < 2'000'000; ++i) {
       if (written() >= from + bytes) return true;
-      engine_.frame(1.0 / 60);
-      frontEnd_->syncAudio(engine_);
+      engine.frame(1.0 / 60);
+      frontEnd_->syncAudio(engine);
       std::this_thread::yield();
     }
     return false;
@@ -51,12 +51,13 @@ class Sound : public SdlFixture {
 
   /// Brings the sound in line with the engine, then tells whether the output holds any sound in a
   /// stretch written well after that: what was mixed before may still be on its way to the file.
-  bool hearSomething() {
+  bool hearSomething() { return hearSomething(engine_); }
+  bool hearSomething(Engine& engine) {
     constexpr std::uintmax_t kInFlight = 64 * 1024, kListen = 16 * 1024;
     // The mark is taken once the change is in force: the device writes far too fast to take it before.
-    frontEnd_->syncAudio(engine_);
+    frontEnd_->syncAudio(engine);
     const std::uintmax_t from = written() + kInFlight;
-    EXPECT_TRUE(runUntilWritten(from, kListen)) << "the audio device wrote nothing";
+    EXPECT_TRUE(runUntilWritten(engine, from, kListen)) << "the audio device wrote nothing";
     std::ifstream in(output_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
     std::vector<char> samples(kListen);
@@ -86,6 +87,45 @@ TEST_F(Sound, MusicPlaysWhileShownAndTheGlobalPauseSilencesIt) {
 
   low_->setActive(false);
   EXPECT_FALSE(hearSomething()) << "no music object shown";
+}
+
+// The game's own right-answer sound, as its pop-up carries it, beside no music: what the device
+// writes while the pop-up has just opened is that sound.
+TEST_F(Sound, ARightAnswersSoundIsHeardOnceItsPopUpShowsAndNeverUnderThePause) {
+  EngineConfig config;
+  config.assetsDir = std::string(YEDISORU_SOURCE_DIR) + "/assets";
+  Engine game(config);
+  GameObject& popUp = game.addRoot("DogruCevap");
+  popUp.addSound().clip = "Efekt/DogruCevap";
+  popUp.setActive(false);
+  EXPECT_FALSE(hearSomething(game)) << "nothing shown";
+
+  popUp.setActive(true);
+  game.frame(1.0 / 60);
+  EXPECT_TRUE(hearSomething(game)) << "the pop-up has just opened";
+  constexpr std::uintmax_t kTwoSeconds = 2 * 4 * 48000;  // far more than the sound lasts, at any rate
+  ASSERT_TRUE(runUntilWritten(game, written(), kTwoSeconds));
+  EXPECT_FALSE(hearSomething(game)) << "the sound is over and does not repeat while the pop-up stays";
+
+  // Shown again under the pause, then the pause lifted: the sound was never started.
+  popUp.setActive(false);
+  game.frame(1.0 / 60);
+  game.setAudioPaused(true);
+  popUp.setActive(true);
+  game.frame(1.0 / 60);
+  game.setAudioPaused(false);
+  EXPECT_FALSE(hearSomething(game)) << "asked for while paused";
+
+  // Started, then cut by the pause: lifting it does not bring back the rest.
+  popUp.setActive(false);
+  game.frame(1.0 / 60);
+  popUp.setActive(true);
+  game.frame(1.0 / 60);
+  frontEnd_->syncAudio(game);
+  game.setAudioPaused(true);
+  frontEnd_->syncAudio(game);
+  game.setAudioPaused(false);
+  EXPECT_FALSE(hearSomething(game)) << "cut by the pause";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ that are hidden on unlock, the start control among those that are shown. The sce
 """
 
 from scene_parts import balance
-from scene_nodes import ENTER, button, call, image, node, outline, set_active, text
+from scene_nodes import EASE_IN, ENTER, button, call, image, node, outline, set_active, sound, text
 from scene_style import INK, LOCK_VEIL, MUTED_INK, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Kategoriler"
@@ -17,6 +17,8 @@ DIAMOND_TEXT = PATH + "/UstBar/Elmas/Metin"
 SHUFFLE_LINE = PATH + "/KaristirVeBaslat/Bilgi"
 GENERAL_LINE = PATH + "/GenelKultur/Bilgi"
 RANDOM_GOLD = PATH + "/ReklamButonu"
+# The sound of an advert's reward paid, which the adverts start themselves (the double prize too).
+REWARD_SOUND = PATH + "/ReklamOdulu"
 POPULAR_PANEL = PATH + "/PopulerKultur"
 SCIENCE_PANEL = PATH + "/Bilim"
 ART_PANEL = PATH + "/Sanat"
@@ -92,7 +94,7 @@ def _info_line(name="Bilgi", rect=INFO_RECT, active=True):
 
 
 def _open_panel(name, title, icon, category_id, index):
-    return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], children=[
+    return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], motion=EASE_IN, children=[
         _card(title),
         node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[_icon(icon), _start_control(category_id,
                                                                                            primary=index == 0)]),
@@ -101,7 +103,7 @@ def _open_panel(name, title, icon, category_id, index):
 
 
 def _lockable_panel(name, title, icon, category_id, index):
-    return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], children=[
+    return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], motion=EASE_IN, children=[
         _card(title),
         # 0 the icon, 1 the unlock control (hidden on unlock), 2 the start control (shown on unlock).
         node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[
@@ -136,4 +138,5 @@ def build():
         _lockable_panel("Bilim", "BİLİM", "Ikon/Bilim", 3, 3),
         _lockable_panel("Sanat", "SANAT", "Ikon/Sanat", 4, 4),
         _advert_button(),
+        node("ReklamOdulu", [0, 0, 0, 0], sound=sound("Efekt/ReklamOdulu", on_show=False)),
     ])

@@ -6,7 +6,7 @@ of parts (game/contest/contest_scene_parts.h, game/wallet/kaynaklar.h), which --
 against. Nothing in the code closes the not-enough-gold pop-up: its own controls do.
 """
 
-from scene_nodes import BACK, ENTER, button, call, image, node, set_active, text
+from scene_nodes import BACK, EASE_IN, ENTER, button, call, image, node, set_active, sound, text
 from scene_style import DIM, INK, MUTED_INK, ORANGE, TEAL, WHITE
 
 PATH = "/Canvas/PopUPlar"
@@ -19,6 +19,8 @@ RIGHT_DOUBLE = RIGHT + "/Dugmeler/IkiKatButonu"
 WRONG_DOUBLE = WRONG + "/Dugmeler/IkiKatButonu"
 
 CONTEST = "SCYarismaIslemleri"
+# Collecting the prize is a sound of its own: the coins go to the purse.
+PRIZE_SOUND = "Efekt/OdulAl"
 # The result pop-ups stand above the options, so the revealed bars stay in sight under the veil.
 CARD_W, CARD_H = 960, 1060
 CARD_X, CARD_Y = 60, 100
@@ -28,14 +30,15 @@ def _veil():
     return node("Karartma", image=image(color=DIM))
 
 
-def _label_button(name, rect, sprite, label, size, bindings=(), active=True, keys=()):
-    return node(name, rect, active=active, image=image(sprite), button=button(*bindings, keys=keys),
+def _label_button(name, rect, sprite, label, size, bindings=(), active=True, **button_options):
+    return node(name, rect, active=active, image=image(sprite), button=button(*bindings, **button_options),
                 text=text(label, WHITE, size, bold=True))
 
 
 def _not_enough_gold():
     close = [set_active(NOT_ENOUGH, False), set_active(PATH, False)]
-    return node("YetersizAltin", [90, 600, 900, 690], active=False, children=[
+    return node("YetersizAltin", [90, 600, 900, 690], active=False, sound=sound("Efekt/YetersizAltin"),
+                motion=EASE_IN, children=[
         node("Kart", [0, 0, 900, 690], image=image("Panel/Kart"), children=[
             node("Baslik", [0, 50, 900, 100], text=text("YETERSİZ ALTIN", ORANGE, 60, bold=True)),
             node("Aciklama", [70, 170, 760, 120],
@@ -87,7 +90,8 @@ def _double_prize_button(y):
 
 
 def _right_answer():
-    return node("DogruCevap", [CARD_X, CARD_Y, CARD_W, CARD_H], active=False, children=[
+    return node("DogruCevap", [CARD_X, CARD_Y, CARD_W, CARD_H], active=False, sound=sound("Efekt/DogruCevap"),
+                motion=EASE_IN, children=[
         _card("PopUP/DogruBaslik", "DOĞRU!"),
         _message(),
         _gold_pile("PopUPAltin/1"),
@@ -97,7 +101,8 @@ def _right_answer():
             # Enter collects after level 7, where continue is hidden; below it continue, drawn later,
             # is the topmost control that carries Enter and wins.
             _label_button("TopluAlButonu", [40, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
-                          [call(CONTEST, "BTN_OdulAl", 1)], keys=ENTER),
+                          [call(CONTEST, "BTN_OdulAl", 1)], keys=ENTER,
+                          press_sound=PRIZE_SOUND),
             _double_prize_button(160),
         ]),
         # Child 0 after levels 1 to 6, child 1 after level 7; both hidden until the pop-up opens.
@@ -110,14 +115,16 @@ def _right_answer():
 
 
 def _wrong_answer():
-    return node("YanlisCevap", [CARD_X, CARD_Y, CARD_W, CARD_H], active=False, children=[
+    return node("YanlisCevap", [CARD_X, CARD_Y, CARD_W, CARD_H], active=False, sound=sound("Efekt/YanlisCevap"),
+                motion=EASE_IN, children=[
         _card("PopUP/YanlisBaslik", "YANLIŞ!"),
         _message(),
         _gold_pile("PopUPAltin/0"),
         _amount("Odul", 560, "Ödül:", 72, ORANGE),
         node("Dugmeler", [0, 745, CARD_W, 300], children=[
             _label_button("TopluAlButonu", [270, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
-                          [call(CONTEST, "BTN_OdulAl", 2)], keys=ENTER),
+                          [call(CONTEST, "BTN_OdulAl", 2)], keys=ENTER,
+                          press_sound=PRIZE_SOUND),
             _double_prize_button(160),
         ]),
     ])

@@ -7,7 +7,7 @@ covers the whole quiz screen, the back control included, so no second answer and
 into the reveal. It is drawn last on the screen, and so on top of everything the screen holds.
 """
 
-from scene_nodes import BACK, button, call, image, node, option_keys, outline, text
+from scene_nodes import BACK, button, call, image, motion, node, option_keys, outline, sound, text
 from scene_style import CARD_TEAL, OPTION_TEXT, SCREEN_H, SCREEN_W, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Yarisma"
@@ -19,6 +19,10 @@ LINE = PATH + "/Sayac/Line"
 OPTIONS = PATH + "/Secenekler"
 OPTION_TEXTS = [OPTIONS + "/Secenek" + letter + "/Bar/Metin" for letter in "ABC"]
 MUSIC = PATH + "/Muzik"
+# The bar sprites of the answer check (the contest's tiklananBarBTN, dogruBarBTN, yanlisBarBTN).
+TAPPED_BAR, RIGHT_BAR, WRONG_BAR = "Barlar/Tiklanan", "Barlar/Dogru", "Barlar/Yanlis"
+# The countdown's tick, which the countdown starts itself in its last ten seconds.
+TICK = PATH + "/Sayac/Tik"
 
 CONTEST = "SCYarismaIslemleri"
 
@@ -68,12 +72,14 @@ def _countdown():
              outline=outline(color=TEXT_SHADOW, width=3)),
         node("Cerceve", [0, 76, 980, 56], image=image("Sayac/Cerceve", raycast=False)),
         node("Line", [10, 86, 960, 36], image=image("SayacLineTuru/1", raycast=False)),
+        node("Tik", [0, 0, 0, 0], sound=sound("Efekt/SayacTik", on_show=False)),
     ])
 
 
-def _bar(rect, sprite, label=""):
+def _bar(rect, sprite, label="", pulse=None):
     # The option's bar carries its text; the text's outline is off until the reveal marks the option.
     return node("Bar", rect, image=image(sprite) if sprite else image(color="#FFFFFF00", raycast=False),
+                motion=motion(pulse_on_sprite=pulse) if pulse else None,
                 children=[node("Metin", [50, 0, 870, rect[3]] if rect[2] else [0, 0, 0, 0],
                                text=text(label, OPTION_TEXT, 44, bold=True, align="left"),
                                outline=outline(False, "#00262E", 3))])
@@ -82,8 +88,9 @@ def _bar(rect, sprite, label=""):
 def _option(letter, number):
     return node("Secenek" + letter, [0, (number - 1) * OPTION_STEP, 960, 170],
                 button=button(call(CONTEST, "BTN_SoruCevabiKontrolEdici", number), keys=option_keys(number),
-                              primary=number == 1),
-                children=[_bar([0, 0, 960, 170], "StabilBarlar/1")])
+                              primary=number == 1, press_sound="Efekt/Secenek"),
+                # The right answer's bar swells once as the reveal marks it.
+                children=[_bar([0, 0, 960, 170], "StabilBarlar/1", pulse=RIGHT_BAR)])
 
 
 def _tap_catcher():

@@ -10,7 +10,7 @@ of a page hides that page itself.
 """
 
 from scene_parts import balance
-from scene_nodes import BACK, ENTER, button, call, image, node, outline, set_active, text
+from scene_nodes import BACK, EASE_IN, ENTER, button, call, image, node, outline, set_active, text
 from scene_style import CARD_TEAL, INK, MUTED_INK, OPTION_TEXT, TEAL, TEXT_SHADOW, WHITE
 from screens import settings_items as items
 
@@ -121,7 +121,7 @@ def _sound_row():
 
 
 def _small_panel():
-    return node("KucukAyarSlotlari", children=[
+    return node("KucukAyarSlotlari", motion=EASE_IN, children=[
         _title("AYARLAR"),
         *[_page_row(i) for i in range(len(PAGES))],
         _sound_row(),
@@ -149,7 +149,7 @@ def _page_buttons(page, reset):
 def _page(page, entries, reset, preview=None):
     name, title, _ = PAGES[page - 1]
     card = CARD if preview else TALL_CARD
-    return node(name, active=False, children=[
+    return node(name, active=False, motion=EASE_IN, children=[
         _title(title),
         _indicator([330, 282, 420, 70], 36, WHITE, TEXT_SHADOW),
         *([preview] if preview else []),
