@@ -35,7 +35,10 @@ std::optional<std::string> checkChoice(const std::string& text, std::initializer
 }
 
 std::optional<std::string> checkRegex(const std::string& pattern) {
-  if (auto error = regexError(pattern)) return "bad regular expression " + quoted(pattern) + ": " + *error;
+  // The message follows the line that holds the pattern, so the pattern's beginning names it enough.
+  constexpr std::size_t kQuotedPatternBytes = 40;
+  if (auto error = regexError(pattern))
+    return "bad regular expression " + quoted(excerpt(pattern, kQuotedPatternBytes)) + ": " + *error;
   return std::nullopt;
 }
 
@@ -54,6 +57,15 @@ std::string lacks(const GameObject& o, const char* widget) {
   out += " has no ";
   out += widget;
   return out;
+}
+
+std::string excerpt(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t cut = maxBytes;
+  // Back over continuation bytes (10xxxxxx) to the start of the character that would be split.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string out(text.substr(0, cut));
+  return out += "...";
 }
 
 std::string quoted(const std::string& text) {

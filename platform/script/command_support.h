@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "script_driver.h"
 #include "target_path.h"
@@ -28,6 +29,10 @@ std::string singleQuoted(const std::string& text);
 
 /// "'/path' has no <widget>".
 std::string lacks(const GameObject& o, const char* widget);
+
+/// The start of `text`, at most `maxBytes` long and never cut inside a character, with "..." after it
+/// when it was cut: a message names a long input by its beginning rather than repeat it whole.
+std::string excerpt(std::string_view text, std::size_t maxBytes);
 
 /// `text` in double quotes, as a script would write it.
 std::string quoted(const std::string& text);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "builtin_commands.h"
+#include "command_support.h"
 #include "platform/engine/frame_step.h"
 #include "platform/files/files.h"
 #include "script_lexer.h"
@@ -26,6 +27,9 @@ std::string argumentCount(const ScriptCommand& c) {
   const char* between = c.maxArgs == c.minArgs + 1 ? " or " : " to ";
   return std::to_string(c.minArgs) + between + std::to_string(c.maxArgs) + " arguments";
 }
+
+// How much of a line its messages quote: enough to find it in the script, never a whole long line.
+constexpr std::size_t kQuotedLineBytes = 80;
 
 std::string tooLong() {
   return "the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
@@ -67,7 +71,7 @@ std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vec
     if (raw.size() > kMaxScriptLineBytes)
       return "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
              " bytes (it begins '" + std::string(raw.substr(0, 40)) + "')";
-    const std::string text = trimmed(raw);
+    const std::string text = excerpt(trimmed(raw), kQuotedLineBytes);
     const std::string where = "line " + std::to_string(number) + ": " + text + ": ";
     LexedLine lexed = lexScriptLine(raw);
     if (lexed.error) return where + *lexed.error;

@@ -320,6 +320,10 @@ TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
   std::ofstream(root / "nested.scn") << "expect-log~ \"" << std::string(100, '(') << std::string(100, ')')
                                      << "\" 0\n";
   fs::create_directories(root / "folder.scn");
+  // A pattern of 4000 two-byte letters: over the patterns' limit, within the lines'.
+  std::string letters;
+  for (int i = 0; i < 4000; ++i) letters += "ğ";
+  std::ofstream(root / "long_pattern.scn") << "expect-log~ \"" << letters << "\" 0\n";
   const struct {
     std::vector<std::string> args;
     std::string message;
@@ -330,6 +334,10 @@ TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
       {{"--script", (root / "long_line.scn").string()},
        "line 2: longer than 8192 bytes (it begins 'expect /Canvas text \"aaaaaaaaaaaaaaaaaaa')"},
       {{"--script", (root / "nested.scn").string()}, "groups nested more than 50 deep"},
+      // The line quoted to its 80th byte, back to the letter that byte would split; the pattern to 40.
+      {{"--script", (root / "long_pattern.scn").string()},
+       "line 1: expect-log~ \"" + letters.substr(0, 66) + "...: bad regular expression \"" +
+           letters.substr(0, 40) + "...\": longer than 1000 bytes"},
       {{"--script", (root / "folder.scn").string()}, "folder.scn: the script cannot be read: it is a folder"},
       {{"--ads-accept", root.string(), "--script", (root / "ok.scn").string()},
        "--ads-accept: cannot read '" + root.string() + "': it is not a regular file"},

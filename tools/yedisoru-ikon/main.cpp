@@ -10,24 +10,7 @@
 
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_libraries.h"
-
-namespace {
-
-// The icon at exactly n x n: the rasteriser may round its size up by a pixel, which is left off.
-ys::sdl::SurfacePtr squareIcon(const std::string& svg, int n) {
-  SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb");
-  if (rw == nullptr) return nullptr;
-  const ys::sdl::SurfacePtr drawn(IMG_LoadSizedSVG_RW(rw, n, n));
-  SDL_RWclose(rw);
-  if (!drawn || drawn->w < n || drawn->h < n) return nullptr;
-  ys::sdl::SurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!square) return nullptr;
-  SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(drawn.get(), nullptr, square.get(), nullptr) != 0) return nullptr;
-  return square;
-}
-
-}  // namespace
+#include "platform/sdl/window_icon.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Writes OUT/<n>x<n>/apps/NAME.png for each size n from one SVG icon", "yedisoru-ikon"};
@@ -45,7 +28,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const int n : sizes) {
-    const ys::sdl::SurfacePtr icon = squareIcon(svg, n);
+    const ys::sdl::SurfacePtr icon = ys::sdl::squareIcon(svg, n);
     if (!icon) {
       std::cerr << "yedisoru-ikon: " << svg << " gives no square " << n << "x" << n << " picture\n";
       return 1;

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/adnet/timed_network.h"
+#include "tests/platform/adnet/manual_clock.h"
 #include "tests/platform/adnet/report_recorder.h"
 
 namespace ys::adnet {
@@ -25,7 +26,7 @@ struct Load {
 std::vector<std::string> play(FillTiming timing, const std::vector<Load>& loads, int frames) {
   Engine engine{EngineConfig{}};
   engine.start();
-  std::chrono::steady_clock::time_point now{};
+  test::ManualClock now;
   auto plans = std::make_shared<std::deque<FillPlan>>();
   TimedNetworkOptions options;
   options.planner = [plans] {
@@ -33,7 +34,7 @@ std::vector<std::string> play(FillTiming timing, const std::vector<Load>& loads,
     plans->pop_front();
     return plan;
   };
-  options.clock = [&now] { return now; };
+  options.clock = [&now] { return now(); };
   options.fillTiming = timing;
   TimedAdNetwork network(engine, UnitIdAcceptance{}, std::move(options));
   std::vector<std::string> trace;

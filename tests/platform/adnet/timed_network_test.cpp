@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/adnet/timed_network.h"
+#include "tests/platform/adnet/manual_clock.h"
 #include "tests/platform/adnet/report_recorder.h"
 
 namespace ys::adnet {
@@ -30,13 +31,13 @@ struct FixedPlanner {
 
 struct TimedNetworkFixture : ::testing::Test {
   Engine engine{EngineConfig{}};
-  std::chrono::steady_clock::time_point now{};
+  test::ManualClock now;
   FixedPlanner planner{{0ms, true}};
 
   std::unique_ptr<TimedAdNetwork> makeNetwork(UnitIdAcceptance acceptance = {}) {
     TimedNetworkOptions options;
     options.planner = planner;
-    options.clock = [this] { return now; };
+    options.clock = [this] { return now(); };
     options.advertLength = 5s;
     return std::make_unique<TimedAdNetwork>(engine, std::move(acceptance), std::move(options));
   }
