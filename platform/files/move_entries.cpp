@@ -28,9 +28,13 @@ Status moveEntries(const std::string& from, const std::string& to, const std::ve
     else if (std::rename((from + name).c_str(), (to + name).c_str()) != 0)
       code = errno;
     if (code != 0) {
-      for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-        std::rename((to + **it).c_str(), (from + **it).c_str());
-      return Error{"cannot move '" + from + name + "' to '" + to + "': " + std::strerror(code)};
+      std::string message = "cannot move '" + from + name + "' to '" + to + "': " + std::strerror(code);
+      // Put back what had moved; whatever cannot go back is named, so nobody hunts for a save in two places.
+      for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+        if (std::rename((to + **it).c_str(), (from + **it).c_str()) != 0)
+          message += "; '" + **it + "' stays in '" + to + "': " + std::strerror(errno);
+      }
+      return Error{message};
     }
     moved.push_back(&name);
   }
