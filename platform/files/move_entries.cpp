@@ -21,11 +21,20 @@ Status moveEntries(const std::string& from, const std::string& to, const std::ve
     if (!exists(from + name)) continue;
     // rename() never replaces a folder that holds something, and a file only by another file: an
     // entry already at the destination is refused rather than overwritten.
-    if (exists(to + name) || std::rename((from + name).c_str(), (to + name).c_str()) != 0) {
-      const int code = exists(to + name) ? EEXIST : errno;
-      for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-        std::rename((to + **it).c_str(), (from + **it).c_str());
-      return Error{"cannot move '" + from + name + "' to '" + to + "': " + std::strerror(code)};
+    // The reason is kept as the failing call left it: a look at the destination would replace errno.
+    int code = 0;
+    if (exists(to + name))
+      code = EEXIST;
+    else if (std::rename((from + name).c_str(), (to + name).c_str()) != 0)
+      code = errno;
+    if (code != 0) {
+      std::string message = "cannot move '" + from + name + "' to '" + to + "': " + std::strerror(code);
+      // Put back what had moved; whatever cannot go back is named, so nobody hunts for a save in two places.
+      for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+        if (std::rename((to + **it).c_str(), (from + **it).c_str()) != 0)
+          message += "; '" + **it + "' stays in '" + to + "': " + std::strerror(errno);
+      }
+      return Error{message};
     }
     moved.push_back(&name);
   }

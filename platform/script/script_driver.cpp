@@ -30,6 +30,8 @@ std::string argumentCount(const ScriptCommand& c) {
 
 // How much of a line its messages quote: enough to find it in the script, never a whole long line.
 constexpr std::size_t kQuotedLineBytes = 80;
+// A line refused for its length is named by less: the message is about its length, not its words.
+constexpr std::size_t kQuotedLongLineBytes = 40;
 
 std::string tooLong() {
   return "the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
@@ -70,7 +72,7 @@ std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vec
     ++number;
     if (raw.size() > kMaxScriptLineBytes)
       return "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
-             " bytes (it begins '" + std::string(raw.substr(0, 40)) + "')";
+             " bytes (it begins '" + excerpt(raw, kQuotedLongLineBytes) + "')";
     const std::string text = excerpt(trimmed(raw), kQuotedLineBytes);
     const std::string where = "line " + std::to_string(number) + ": " + text + ": ";
     LexedLine lexed = lexScriptLine(raw);

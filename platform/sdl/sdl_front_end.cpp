@@ -190,8 +190,11 @@ void SdlFrontEnd::release(Engine& engine, std::optional<Vec2> at) {
 bool SdlFrontEnd::pumpEvents(Engine& engine, bool acceptTaps) {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
-    if (!acceptTaps && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-                        e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP))
+    // Under a script the player's pointer, keys and gamepad over the window are not the input: the
+    // script plays as it would headless.
+    if (!acceptTaps &&
+        (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERDOWN ||
+         e.type == SDL_FINGERUP || e.type == SDL_KEYDOWN || e.type == SDL_CONTROLLERBUTTONDOWN))
       continue;
     switch (e.type) {
       case SDL_QUIT:

@@ -324,6 +324,8 @@ TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
   std::string letters;
   for (int i = 0; i < 4000; ++i) letters += "ğ";
   std::ofstream(root / "long_pattern.scn") << "expect-log~ \"" << letters << "\" 0\n";
+  // A comment of two-byte letters over the lines' limit: quoted to its 40th byte, back to a letter.
+  std::ofstream(root / "long_letters.scn") << "#" << letters << letters.substr(0, 400) << "\n";
   const struct {
     std::vector<std::string> args;
     std::string message;
@@ -332,7 +334,9 @@ TEST_F(RunGameTest, EachBadInputEndsWithItsMessageAndExitTwo) {
        "scene.json: object '/Canvas': key 'text.size': the number is out of range"},
       {{"--script", "/dev/zero"}, "/dev/zero: the script is longer than 4194304 bytes"},
       {{"--script", (root / "long_line.scn").string()},
-       "line 2: longer than 8192 bytes (it begins 'expect /Canvas text \"aaaaaaaaaaaaaaaaaaa')"},
+       "line 2: longer than 8192 bytes (it begins 'expect /Canvas text \"aaaaaaaaaaaaaaaaaaa...')"},
+      {{"--script", (root / "long_letters.scn").string()},
+       "line 1: longer than 8192 bytes (it begins '#" + letters.substr(0, 38) + "...')"},
       {{"--script", (root / "nested.scn").string()}, "groups nested more than 50 deep"},
       // The line quoted to its 80th byte, back to the letter that byte would split; the pattern to 40.
       {{"--script", (root / "long_pattern.scn").string()},

@@ -1,6 +1,8 @@
 // Moving the game's entries between folders, all or nothing.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/files/move_entries.h"
@@ -37,6 +39,16 @@ TEST(MoveEntries, OneThatCannotMoveBringsTheOthersBackAndIsNamed) {
   EXPECT_EQ(from.content("b.zeq"), "eski b");
   EXPECT_EQ(to.entries(), std::vector<std::string>{"b.zeq"});
   EXPECT_EQ(to.content("b.zeq"), "yeni b");
+}
+
+TEST(MoveEntries, ARefusedMoveIsNamedWithTheSystemsOwnReason) {
+  // A folder cannot go inside itself: the rename's reason, not that of a look at the destination.
+  const TempFolder from;
+  std::filesystem::create_directory(from.path("Alt"));
+  const Status status = moveEntries(from.path(), from.path("Alt"), {"/Alt"});
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.error().message.find(std::strerror(EINVAL)), std::string::npos) << status.error().message;
+  EXPECT_TRUE(std::filesystem::is_directory(from.path("Alt")));
 }
 
 }  // namespace

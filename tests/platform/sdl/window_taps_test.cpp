@@ -16,7 +16,9 @@ class WindowTaps : public SdlFixture {
     GameObject& button = box(root, "Button", {0, 0, 540, 960}, {1, 1, 1, 1});
     Binding count;
     count.invoke = [this] { ++taps_; };
-    button.addButton().onClick.push_back(count);
+    Button& pressed = button.addButton();
+    pressed.onClick.push_back(count);
+    pressed.keys = {"Return"};
   }
 
   void mouse(Uint32 type, int x, int y) {
@@ -32,6 +34,13 @@ class WindowTaps : public SdlFixture {
     e.type = type;
     e.tfinger.x = x;
     e.tfinger.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+
+  void key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
 
@@ -62,21 +71,27 @@ TEST_F(WindowTaps, ClickAndTouchReachTheButtonUnderThemAndTheBarsCatchNothing) {
   EXPECT_EQ(taps_, 2);
 }
 
-// A script's frames go through the same step as a player's, but the pointer over the window is not
-// the script's input: a script must play the same in a window as headless.
-TEST_F(WindowTaps, AStepTakesTheScreensTapsOnlyWhenThePlayerIsTheInput) {
+// A script's frames go through the same step as a player's, but the pointer and the keys over the
+// window are not the script's input: a script must play the same in a window as headless.
+TEST_F(WindowTaps, AStepTakesTheScreensTapsAndKeysOnlyWhenThePlayerIsTheInput) {
   struct Case {
     TapSource source;
+    bool byKey;
     int taps;
   };
-  for (const Case c : {Case{TapSource::Script, 0}, Case{TapSource::Screen, 1}}) {
+  for (const Case c : {Case{TapSource::Script, false, 0}, Case{TapSource::Screen, false, 1},
+                       Case{TapSource::Script, true, 0}, Case{TapSource::Screen, true, 1}}) {
     taps_ = 0;
-    mouse(SDL_MOUSEBUTTONDOWN, 478, 490);
-    mouse(SDL_MOUSEBUTTONUP, 478, 490);
+    if (c.byKey) {
+      key(SDLK_RETURN);
+    } else {
+      mouse(SDL_MOUSEBUTTONDOWN, 478, 490);
+      mouse(SDL_MOUSEBUTTONUP, 478, 490);
+    }
     const std::uint64_t frames = engine_.frameCount();
     EXPECT_TRUE(stepFrame(engine_, *frontEnd_, 1.0 / 60, c.source));
     EXPECT_EQ(engine_.frameCount(), frames + 1);
-    EXPECT_EQ(taps_, c.taps);
+    EXPECT_EQ(taps_, c.taps) << (c.byKey ? "by key" : "by pointer");
   }
 }
 
