@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   emscripten nodejs fonttools python3-brotli chromium
   xvfb xauth imagemagick sox
+  desktop-file-utils appstream lintian
   python3
 )
 
