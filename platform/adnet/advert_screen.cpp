@@ -58,7 +58,11 @@ AdvertScreen& AdvertScreen::create(Engine& engine, SteadyClock clock, std::chron
   Binding binding;
   binding.handler = "closeEarly";
   binding.invoke = [&screen] { screen.closeEarly(); };
-  close.addButton().onClick.push_back(std::move(binding));
+  Button& closeButton = close.addButton();
+  closeButton.onClick.push_back(std::move(binding));
+  // A player without a touch screen closes it as any pop-up: Escape or the back key; the focus lands on it.
+  closeButton.keys = {"Escape", "AC Back"};
+  closeButton.primary = true;
   return screen;
 }
 

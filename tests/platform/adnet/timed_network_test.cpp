@@ -91,7 +91,9 @@ class TimedAdvert : public TimedNetworkFixture {
     game.addImage();
     Binding count;
     count.invoke = [this] { ++gameTaps; };
-    game.addButton().onClick.push_back(count);
+    Button& gameButton = game.addButton();
+    gameButton.onClick.push_back(count);
+    gameButton.keys = {"Escape"};  // the game's own back control, under the advert
     engine.start();
 
     network = makeNetwork();
@@ -146,6 +148,16 @@ TEST_F(TimedAdvert, ClosedBeforeTheEndReportsOnlyTheClose) {
 
   now += 1s;  // past the end: a closed advert earns nothing any more
   engine.frame(kFrame);
+  engine.frame(kFrame);
+  EXPECT_EQ(recorder->reports, Reports{"closed"});
+  EXPECT_EQ(gameTaps, 0);
+}
+
+TEST_F(TimedAdvert, EscapeClosesItAsATapOnItsCloseControlWouldAndNeverReachesTheGame) {
+  now += 1s;
+  engine.frame(kFrame);
+  engine.keys().pressKey("Escape");
+  EXPECT_FALSE(network->screen()->isOpen());
   engine.frame(kFrame);
   EXPECT_EQ(recorder->reports, Reports{"closed"});
   EXPECT_EQ(gameTaps, 0);
