@@ -13,6 +13,14 @@ void visit(GameObject& o, const std::function<void(GameObject&)>& fn) {
   for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), fn);
 }
 
+// Depth first, with whether the object is shown: the state travels down, so no object asks its ancestors.
+void visitShown(const GameObject& o, bool parentShown,
+                const std::function<void(const GameObject&, bool shown)>& fn) {
+  const bool shown = parentShown && o.activeSelf();
+  fn(o, shown);
+  for (std::size_t i = 0; i < o.childCount(); ++i) visitShown(*o.child(i), shown, fn);
+}
+
 bool catchesTaps(const GameObject& o) {
   if (const Image* img = o.image(); img && img->raycastTarget) return true;
   if (const Text* txt = o.text(); txt && txt->raycastTarget) return true;
@@ -65,8 +73,13 @@ void Engine::frame(double realDt) {
     if (c->gameObject().activeInHierarchy()) c->update(deltaTime_);
   }
   runDueContinuations();
-  motion_.advance(roots_, step);
-  sounds_.noticeShown(roots_, audioPaused_);
+  // One walk of the scene for both: what the frame has shown starts its motion and its sound.
+  for (const auto& r : roots_) {
+    visitShown(*r, true, [&](const GameObject& o, bool shown) {
+      motion_.advance(o, shown, step);
+      sounds_.noticeShown(o, shown, audioPaused_);
+    });
+  }
 }
 
 void Engine::after(float seconds, std::function<void()> fn) {
@@ -124,7 +137,9 @@ TapResult Engine::tap(Vec2 point) {
   motion_.tapped(*result.button);
   playSound(button.pressSound);
   // What the tap has shown (a pop-up) sounds now, not a frame later.
-  sounds_.noticeShown(roots_, audioPaused_);
+  for (const auto& r : roots_)
+    visitShown(*r, true,
+               [&](const GameObject& o, bool shown) { sounds_.noticeShown(o, shown, audioPaused_); });
   return result;
 }
 

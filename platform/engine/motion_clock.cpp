@@ -17,12 +17,7 @@ float easeOut(double t) {
 }
 }  // namespace
 
-void MotionClock::advance(const std::vector<std::unique_ptr<GameObject>>& roots, double seconds) {
-  for (const auto& root : roots) advance(*root, true, seconds);
-}
-
-void MotionClock::advance(const GameObject& o, bool parentShown, double seconds) {
-  const bool shown = parentShown && o.activeSelf();
+void MotionClock::advance(const GameObject& o, bool shown, double seconds) {
   if (const Motion* m = o.motion()) {
     State& s = states_[&o];
     // Shown at some moment of the frame that has just run: that frame's time counts towards it.
@@ -35,7 +30,6 @@ void MotionClock::advance(const GameObject& o, bool parentShown, double seconds)
       s.lastSprite = img->sprite.path;
     }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) advance(*o.child(i), shown, seconds);
 }
 
 void MotionClock::tapped(const GameObject& button) {

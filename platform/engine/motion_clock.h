@@ -33,9 +33,10 @@ class MotionClock {
   void setReduced(bool reduced) { reduced_ = reduced; }
   bool reduced() const { return reduced_; }
 
-  /// Moves every motion on by `seconds` of a frame's real (unscaled) time; an object shown during
-  /// that frame starts its ease-in.
-  void advance(const std::vector<std::unique_ptr<GameObject>>& roots, double seconds);
+  /// Moves the motion of `o` on by `seconds` of a frame's real (unscaled) time; `shown`: whether it is
+  /// shown now (an object shown during that frame starts its ease-in). The engine calls it for every
+  /// object, each frame.
+  void advance(const GameObject& o, bool shown, double seconds);
   /// The button the pointer holds down now, or nullptr.
   void setHeld(const GameObject* button) { held_ = button; }
   /// A tap reached `button`: it shows sunk for a moment even when no pointer held it.
@@ -52,8 +53,6 @@ class MotionClock {
     double tapSinkLeft = 0;  // seconds it still shows sunk after a tap
     std::string lastSprite;  // the image's sprite at the last look
   };
-  void advance(const GameObject& o, bool parentShown, double seconds);
-
   bool reduced_ = false;
   const GameObject* held_ = nullptr;
   std::unordered_map<const GameObject*, State> states_;  // of each object with a Motion

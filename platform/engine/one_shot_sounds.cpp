@@ -16,18 +16,12 @@ void OneShotSounds::start(const std::string& clip, bool paused) {
   if (recent_.size() > kRecentStarts) recent_.pop_front();
 }
 
-void OneShotSounds::noticeShown(const std::vector<std::unique_ptr<GameObject>>& roots, bool paused) {
-  for (const auto& root : roots) noticeShown(*root, true, paused);
-}
-
-void OneShotSounds::noticeShown(const GameObject& o, bool parentShown, bool paused) {
-  const bool shown = parentShown && o.activeSelf();
+void OneShotSounds::noticeShown(const GameObject& o, bool shown, bool paused) {
   if (const Sound* sound = o.sound()) {
     bool& wasShown = shown_[&o];
     if (shown && !wasShown && sound->onShow) start(sound->clip, paused);
     wasShown = shown;
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) noticeShown(*o.child(i), shown, paused);
 }
 
 int OneShotSounds::startCount(const std::string& clip) const {

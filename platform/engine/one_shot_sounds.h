@@ -26,8 +26,9 @@ class OneShotSounds {
  public:
   /// Starts `clip` unless `paused`.
   void start(const std::string& clip, bool paused);
-  /// Starts the sound of every sound widget whose object has become shown since the last look.
-  void noticeShown(const std::vector<std::unique_ptr<GameObject>>& roots, bool paused);
+  /// Starts the sound of `o`'s sound widget if the object has become shown since the last look;
+  /// `shown`: whether it is shown now. The engine calls it for every object.
+  void noticeShown(const GameObject& o, bool shown, bool paused);
 
   /// How many times `clip` has started since launch.
   int startCount(const std::string& clip) const;
@@ -36,8 +37,6 @@ class OneShotSounds {
   std::uint64_t lastSerial() const { return serial_; }
 
  private:
-  void noticeShown(const GameObject& o, bool parentShown, bool paused);
-
   std::uint64_t serial_ = 0;
   std::deque<SoundStart> recent_;
   std::map<std::string, int> counts_;
