@@ -11,8 +11,6 @@ Color times(const Color& a, const Color& b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The item at `index` of the list being rebuilt, holding content of kind T: last frame's item when
-// there is one of that kind, so that its strings keep their memory (most frames repeat the last).
 // The motion an object passes to what is under it: a point p of the layout is drawn at
 // offset + scale * p, and every colour at `alpha` of its own.
 struct Placement {
@@ -31,6 +29,8 @@ struct Placement {
   }
 };
 
+// The item at `index` of the list being rebuilt, holding content of kind T: last frame's item when
+// there is one of that kind, so that its strings keep their memory (most frames repeat the last).
 template <class T>
 T& reuse(DrawList& list, std::size_t index, const Rect& rect, bool dimmed, const Placement& at) {
   if (index == list.items.size()) list.items.emplace_back();

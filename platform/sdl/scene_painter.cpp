@@ -220,10 +220,13 @@ void ScenePainter::paintText(const render::TextItem& txt, const PixelRect& at, f
   style.align = txt.align;
   if (txt.outline) style.outlineColor = shownColor(txt.outline->color, dimmed);
   if (style.pixelSize <= 0) return;
-  std::vector<render::ColourRun> runs = txt.runs;
-  if (dimmed)
-    for (render::ColourRun& run : runs) run.color = shownColor(run.color, true);
-  const RenderedText* rendered = texts_.render(runs, style);
+  // Only a dimmed text needs runs of its own colours; the others are drawn from the list as they are.
+  std::vector<render::ColourRun> dimmedRuns;
+  if (dimmed) {
+    dimmedRuns = txt.runs;
+    for (render::ColourRun& run : dimmedRuns) run.color = shownColor(run.color, true);
+  }
+  const RenderedText* rendered = texts_.render(dimmed ? dimmedRuns : txt.runs, style);
   if (rendered == nullptr) return;
 
   int top = at.y;

@@ -111,10 +111,14 @@ class WebFrontEnd final : public FrontEnd {
 
   void syncAudio(const Engine& engine) override {
     const GameObject* playing = engine.playingMusic();
-    std::string file;
-    if (playing != nullptr) file = engine.resources().musicFile(playing->music()->clip).value_or("");
-    if (file != musicFile_ || engine.audioPaused() != musicPaused_ || !musicSent_) {
-      musicFile_ = file;
+    const std::string clip = playing != nullptr ? playing->music()->clip : std::string();
+    // Looked up only when the clip changes: assets do not change while the game runs.
+    if (clip != clip_) {
+      clip_ = clip;
+      clipFile_ = engine.resources().musicFile(clip_).value_or("");
+    }
+    if (clipFile_ != musicFile_ || engine.audioPaused() != musicPaused_ || !musicSent_) {
+      musicFile_ = clipFile_;
       musicPaused_ = engine.audioPaused();
       musicSent_ = true;
       ys_page_music(musicFile_.c_str(), musicPaused_ ? 1 : 0);
@@ -175,8 +179,10 @@ class WebFrontEnd final : public FrontEnd {
   bool pressed_ = false;
   const GameObject* pressedButton_ = nullptr;
   std::optional<double> lastFrame_;
-  bool ended_ = false;  // the game asked to quit
-  std::string musicFile_;
+  bool ended_ = false;     // the game asked to quit
+  std::string clip_;       // resource path of the music shown; empty for none
+  std::string clipFile_;   // its file; empty when there is none
+  std::string musicFile_;  // the file the page was sent
   bool musicPaused_ = false;
   bool musicSent_ = false;
   std::uint64_t soundsPlayed_ = 0;  // serial of the last one-shot start played
