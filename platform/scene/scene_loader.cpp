@@ -473,8 +473,14 @@ std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& re
   if (!engine.roots().empty()) return fileName + ": the engine already holds a scene";
   json doc;
   try {
-    const std::string inRange = withHugeNumbersInRange(text);
-    doc = json::parse(inRange.begin(), inRange.end());
+    try {
+      doc = json::parse(text.begin(), text.end());
+    } catch (const json::out_of_range& e) {
+      // Only a scene with a number beyond a double is walked again, to find it: the others are parsed once.
+      if (e.id != 406) throw;
+      const std::string inRange = withHugeNumbersInRange(text);
+      doc = json::parse(inRange.begin(), inRange.end());
+    }
   } catch (const json::parse_error& e) {
     return fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON";
   } catch (const json::exception& e) {
