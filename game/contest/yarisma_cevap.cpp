@@ -77,7 +77,7 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
   popUPlarGO->setActive(true);
   const std::string level = formatDecimal(soruSeviyesi);
   if (turKodu == 1) {
-    dogruCevapPopUPGO->setActive(true);
+    dogruPopUp.pencere->setActive(true);
     dogruPopUp.mesaj->text =
         soruSeviyesi == 7 ? "7 de 7, Tüm Soruları Bildiniz!" : level + ". Soruyu Doğru Yanıtladınız!";
     (soruSeviyesi == 7 ? dogruPopUp.kupa : dogruPopUp.devam)->setActive(true);
@@ -88,7 +88,7 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
     toplamKazanilanOdul += bonus;
     dogruPopUp.odul->text = formatDecimal(toplamKazanilanOdul);
   } else if (turKodu == 2) {
-    yanlisCevapPopUPGO->setActive(true);
+    yanlisPopUp.pencere->setActive(true);
     yanlisPopUp.mesaj->text =
         soruSeviyesi == 7 ? "7 de 6, Son Soruda Yanıldınız!" : level + ". Soruyu Yanlış Yanıtladınız!";
     yanlisPopUp.altinYigini->sprite =
@@ -123,11 +123,11 @@ void SCYarismaIslemleri::SecenekSifirlamaIslemi() {
 }
 
 void SCYarismaIslemleri::PopUPSifirlamaIslemleri(int sifirlamaID) {
-  if (sifirlamaID == 2) yanlisCevapPopUPGO->setActive(false);
+  if (sifirlamaID == 2) yanlisPopUp.pencere->setActive(false);
   if (sifirlamaID == 1) {
     dogruPopUp.devam->setActive(false);
     dogruPopUp.kupa->setActive(false);
-    dogruCevapPopUPGO->setActive(false);
+    dogruPopUp.pencere->setActive(false);
   }
   popUPlarGO->setActive(false);
 }

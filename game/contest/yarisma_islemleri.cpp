@@ -33,8 +33,6 @@ void SCYarismaIslemleri::start() {
   ayarlar = getComponent<SCAyarlar>();
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
-  dogruCevapPopUPGO = dogruPopUp.pencere;
-  yanlisCevapPopUPGO = yanlisPopUp.pencere;
 }
 
 // ---- Start of a contest or of its next question ------------------------------------------------------

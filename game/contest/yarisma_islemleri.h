@@ -83,8 +83,6 @@ class SCYarismaIslemleri : public Component {
   static constexpr std::int32_t maxASoruID = kPoolALastId + 1;
   static constexpr std::int32_t minBSoruID = kPoolBFirstId;
   static constexpr std::int32_t maxBSoruID = kPoolBLastId + 1;
-  GameObject* dogruCevapPopUPGO = nullptr;
-  GameObject* yanlisCevapPopUPGO = nullptr;
   bool yarismaBasladi = false;
   float geriSayimSuresi = 60.4f;
   SCSorular* sorular = nullptr;

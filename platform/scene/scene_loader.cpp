@@ -238,9 +238,13 @@ class Loader {
       fail(where, "music.clip", "no music at resource path '" + m.clip + "'");
   }
 
-  std::string soundClip(const json& v, const std::string& where, const std::string& key) const {
+  std::string soundClip(const json& v, const std::string& where, const std::string& key) {
     const std::string clip = string(v, where, key);
-    if (!engine_.resources().soundFile(clip)) fail(where, key, "no sound at resource path '" + clip + "'");
+    // As with sprites: most buttons name the same press sound, so each clip is looked up once.
+    auto found = sounds_.find(clip);
+    if (found == sounds_.end())
+      found = sounds_.emplace(clip, engine_.resources().soundFile(clip).has_value()).first;
+    if (!found->second) fail(where, key, "no sound at resource path '" + clip + "'");
     return clip;
   }
 
@@ -397,6 +401,7 @@ class Loader {
   std::vector<PendingComponent> components_;
   std::vector<PendingButton> buttons_;
   std::unordered_map<std::string, Sprite> sprites_;  // by resource path, looked up once
+  std::unordered_map<std::string, bool> sounds_;     // whether a sound clip exists, looked up once
 };
 
 std::string lineAndColumn(std::string_view text, std::size_t offset) {
@@ -468,8 +473,14 @@ std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& re
   if (!engine.roots().empty()) return fileName + ": the engine already holds a scene";
   json doc;
   try {
-    const std::string inRange = withHugeNumbersInRange(text);
-    doc = json::parse(inRange.begin(), inRange.end());
+    try {
+      doc = json::parse(text.begin(), text.end());
+    } catch (const json::out_of_range& e) {
+      // Only a scene with a number beyond a double is walked again, to find it: the others are parsed once.
+      if (e.id != 406) throw;
+      const std::string inRange = withHugeNumbersInRange(text);
+      doc = json::parse(inRange.begin(), inRange.end());
+    }
   } catch (const json::parse_error& e) {
     return fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON";
   } catch (const json::exception& e) {
