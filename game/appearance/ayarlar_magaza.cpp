@@ -62,7 +62,7 @@ void hideLockElements(const NesneListesi& list, int entry) {
 
 void SCAyarlar::BTN_NesneSatinAl(int nesneID) {
   // Ownership is not read: the buy control of an owned item is hidden with its lock elements.
-  bool itemWritten = false;
+  bool itemWriteTried = false;
   if (const SoldItem* item = soldItem(nesneID)) {
     if (kaynaklarSC->AltinPROP() < item->price) {
       kaynaklarSC->YetersizKaynak(item->price);
@@ -74,8 +74,8 @@ void SCAyarlar::BTN_NesneSatinAl(int nesneID) {
       // costs nothing. A wallet write that fails after it leaves the item owned and not yet paid on
       // disk, and the next write of the wallet carries the payment.
       this->*ownedFlagOf(item->nesneID) = true;
-      itemWritten = kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId);
-      if (itemWritten) {
+      itemWriteTried = true;
+      if (kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId)) {
         kaynaklarSC->NesneSatinAl(item->price);
         unlockEntryOf(nesneID);
       } else {
@@ -85,7 +85,7 @@ void SCAyarlar::BTN_NesneSatinAl(int nesneID) {
     }
   }
   // Both written after every attempt, whatever it came to, the items first.
-  if (!itemWritten) kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId);
+  if (!itemWriteTried) kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId);
   kayitYoneticisiSC->VeriYaz(KaynakKYon::saveId);
 }
 

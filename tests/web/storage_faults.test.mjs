@@ -105,7 +105,7 @@ test('a full storage fails a sync with one line and the notice, and the saves la
   // The start writes the looks and the sound: that sync meets the full storage and is aborted.
   await waitForLog(page, /kayıt: tarayıcıya yazılamadı, kendiliğinden yeniden denenecek \(.*Quota/);
   await page.waitForSelector('#kayit-uyarisi:not([hidden])');
-  assert.match(await page.textContent('#kayit-uyarisi'), /yer doldu/);
+  assert.match(await page.textContent('#kayit-uyarisi'), /Tarayıcıda yer kalmadı/);
   // Tried again and again while full: still one line, and the game plays on.
   await page.waitForFunction(() => window.yedisoruPage.folder.failures >= 3);
   assert.equal((await logOf(page)).match(/tarayıcıya yazılamadı/g).length, 1);

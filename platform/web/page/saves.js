@@ -17,11 +17,10 @@ const DB_VERSION = 21;
 const RETRY_DELAYS = [500, 1000, 2000, 5000, 10000, 30000];
 
 export const STORAGE_FULL_MESSAGE =
-  'Tarayıcının bu siteye ayırdığı yer doldu: son ilerlemeniz şimdilik kaydedilemiyor. Oyun açık kaldıkça ' +
-  'kayıt yeniden denenir; yer açıldığında kendiliğinden kaydedilir.';
+  'Tarayıcıda yer kalmadı: ilerlemeniz şimdilik kaydedilemiyor. Yer açılınca kendiliğinden kaydedilir.';
 
-// A message over the top of the game that leaves it playable: the storage trouble is not the player's
-// to wait on.
+// A message over the top of the game that leaves it playable (taps go through it to the game): the
+// storage trouble is not the player's to wait on.
 function noticeBar() {
   let bar = null;
   return (text) => {
@@ -35,8 +34,9 @@ function noticeBar() {
       bar.id = 'kayit-uyarisi';
       bar.setAttribute('role', 'status');
       Object.assign(bar.style, {
-        position: 'fixed', left: '0', right: '0', top: '0', zIndex: '2', padding: '0.6em 1em',
-        background: '#FF6000', color: '#fff', font: '1em/1.4 "YediSoru Sans", sans-serif', textAlign: 'center',
+        position: 'fixed', left: '0', right: '0', top: '0', zIndex: '2', padding: '0.4em 0.8em',
+        background: '#FF6000E6', color: '#fff', font: '0.8em/1.35 "YediSoru Sans", sans-serif', textAlign: 'center',
+        pointerEvents: 'none',
       });
       document.body.appendChild(bar);
     }
