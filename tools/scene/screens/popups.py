@@ -36,39 +36,37 @@ def _label_button(name, rect, sprite, label, size, bindings=(), active=True, **b
                 text=text(label, WHITE, size, bold=True))
 
 
-def _not_enough_gold():
-    close = [set_active(NOT_ENOUGH, False), set_active(PATH, False)]
-    return node("YetersizAltin", [90, 600, 900, 690], active=False, sound=sound("Efekt/YetersizAltin"),
+def _notice(name, path, title, explanation_height, explanation, middle=()):
+    # A card with a title and an explanation, closed by its cross or its OK button; `middle` goes
+    # between the card and the controls, so that it keeps child position 1.
+    close = [set_active(path, False), set_active(PATH, False)]
+    return node(name, [90, 600, 900, 690], active=False, sound=sound("Efekt/YetersizAltin"),
                 motion=EASE_IN, children=[
         node("Kart", [0, 0, 900, 690], image=image("Panel/Kart"), children=[
-            node("Baslik", [0, 50, 900, 100], text=text("YETERSİZ ALTIN", ORANGE, 60, bold=True)),
-            node("Aciklama", [70, 170, 760, 120],
-                 text=text("Bunun için gereken altın:", MUTED_INK, 38)),
+            node("Baslik", [0, 50, 900, 100], text=text(title, ORANGE, 60, bold=True)),
+            node("Aciklama", [70, 170, 760, explanation_height], text=text(explanation, MUTED_INK, 38)),
         ]),
+        *middle,
+        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK)),
+        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
+    ])
+
+
+def _not_enough_gold():
+    return _notice("YetersizAltin", NOT_ENOUGH, "YETERSİZ ALTIN", 120, "Bunun için gereken altın:", [
         # Child 0 is the amount that the wallet writes.
         node("Miktar", [150, 290, 600, 150], children=[
             node("Metin", [125, 0, 475, 150], text=text("", TEAL, 80, bold=True, align="left")),
             node("Ikon", [0, 25, 100, 100], image=image("Ikon/Altin", raycast=False)),
         ]),
-        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK)),
-        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
     ])
 
 
 def _not_saved():
     # A purchase refused because its record cannot be kept now: the player learns that no gold went.
-    close = [set_active(NOT_SAVED, False), set_active(PATH, False)]
-    return node("KayitHatasi", [90, 600, 900, 690], active=False, sound=sound("Efekt/YetersizAltin"),
-                motion=EASE_IN, children=[
-        node("Kart", [0, 0, 900, 690], image=image("Panel/Kart"), children=[
-            node("Baslik", [0, 50, 900, 100], text=text("KAYDEDİLEMEDİ", ORANGE, 60, bold=True)),
-            node("Aciklama", [70, 170, 760, 290],
-                 text=text("Satın alma kaydedilemediği için yapılmadı; altınınızdan hiçbir şey "
-                           "alınmadı. Daha sonra yeniden deneyin.", MUTED_INK, 38)),
-        ]),
-        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK)),
-        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
-    ])
+    return _notice("KayitHatasi", NOT_SAVED, "KAYDEDİLEMEDİ", 290,
+                   "Satın alma kaydedilemediği için yapılmadı; altınınızdan hiçbir şey alınmadı. "
+                   "Daha sonra yeniden deneyin.")
 
 
 def _card(header_sprite, header_text):
