@@ -149,14 +149,15 @@ TEST_F(PurchaseKept, APurchaseWhoseRecordCannotBeWrittenCostsNothingAndALaterOne
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::playedGame().store(data.path());
-    Launch launch(data.path());
     const int id = c.category ? 4 : 6;
     const auto recordBefore = onDisk(id);
+    // Made before the launch, which refers to them to its end.
     Writes writes;
     writes.target = testing::fileNameOf(id) + 1;
     writes.failing = c.step;
     writes.code = c.code;
     const files::SystemCalls calls = writes.calls();
+    Launch launch(data.path());
     launch.kayit.useWriteCalls(calls);
 
     buy(launch, c.category);
@@ -190,9 +191,9 @@ TEST_F(PurchaseKept, WhereNothingFailsThePurchasesRecordIsWrittenBeforeTheWallet
   for (const bool category : {false, true}) {
     SCOPED_TRACE(category ? "category" : "item");
     testing::playedGame().store(data.path());
-    Launch launch(data.path());
     Writes writes;
     const files::SystemCalls calls = writes.calls();
+    Launch launch(data.path());
     launch.kayit.useWriteCalls(calls);
     buy(launch, category);
     EXPECT_EQ(writes.renamed, (std::vector<std::string>{testing::fileNameOf(category ? 4 : 6) + 1,
