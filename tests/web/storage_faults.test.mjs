@@ -90,7 +90,12 @@ const settled = (page) => page.evaluate(() => window.yedisoruPage.folder.settled
 async function storedAll(page, expected) {
   let got = {};
   for (let i = 0; i < 400; i++) {
-    got = await stored(page);
+    try {
+      got = await stored(page);
+    } catch (e) {
+      // While a clear is under way it closes every connection, this reader's too: look again.
+      if (!/connection was closed|AbortError/.test(String(e))) throw e;
+    }
     if (Object.entries(expected).every(([k, v]) => got[k] === v)) return;
     await frames(page, 5);
   }
