@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The storage fault sweep: plays purchase.scn on a saved game once for every call the game makes on
 its data folder (open, read, write, fsync, rename, close, unlink, getdents64), each time making that one
-call fail with EIO, or with ENOSPC, or killing the game at it (strace's fault injection), and judges
+call fail with EIO, or with ENOSPC, or killing the game at it (strace's fault injection; a listing also
+fails with EDQUOT and EINTR), and judges
 what is left in the folder:
 
   - no crash: a failed call never ends the game by a signal (only the injected SIGKILL does);
@@ -31,6 +32,8 @@ FIXTURE = os.path.join(SOURCE, "tests", "scenarios", "fixtures", "kayitli_oyuncu
 SCRIPT = os.path.join(HERE, "purchase.scn")
 SYSCALLS = ["openat", "read", "write", "fsync", "rename", "close", "unlink", "getdents64"]
 FAULTS = ["error=EIO", "error=ENOSPC", "signal=SIGKILL"]
+# A folder listing fails in more ways that a start must outlive.
+MORE_FAULTS = {"getdents64": ["error=EDQUOT", "error=EINTR"]}
 # A temporary file of a writer that can never run (no process id has eight digits): the start's sweep
 # removes it, so that unlink is among the calls.
 STALE = ".G7O05T51.zeq.tmp-99999999-0"
@@ -157,7 +160,7 @@ class Sweep:
             if not calls[name]:
                 sys.exit(f"the script makes no {name} call on the data folder: the sweep would not cover it")
         cases = [(name, index, fault) for name in SYSCALLS if not only or name == only
-                 for index in calls[name] for fault in FAULTS]
+                 for index in calls[name] for fault in FAULTS + MORE_FAULTS.get(name, [])]
         print(f"fault sweep: {len(cases)} runs, " +
               ", ".join(f"{name} {len(calls[name])}" for name in SYSCALLS) + " calls on the data folder")
         failures = []
