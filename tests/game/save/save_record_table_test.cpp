@@ -141,11 +141,15 @@ TEST(SaveRecordTable, RefusesATakenIdOrFileAndKeepsSaveIdOrder) {
   EXPECT_EQ(table.fileNames(), (std::vector<std::string>{"/OTHER001.zeq", "/PROBE001.zeq"}));
 }
 
-TEST(SaveRecordTable, TheGameKeepsTheSixFilesByTheirSaveIds) {
-  std::vector<std::string> expected;
-  for (int id = 1; id <= 6; ++id) expected.emplace_back(testing::fileNameOf(id));
-  EXPECT_EQ(saveRecords().fileNames(), expected);
-  for (std::uint8_t id = 1; id <= 6; ++id) EXPECT_NE(saveRecords().find(id), nullptr);
+TEST(SaveRecordTable, TheGameKeepsTheSixFilesUnderTheirSaveIds) {
+  // Records of later releases come after these, under ids of their own.
+  const auto names = saveRecords().fileNames();
+  ASSERT_GE(names.size(), 6u);
+  for (std::uint8_t id = 1; id <= 6; ++id) {
+    ASSERT_NE(saveRecords().find(id), nullptr) << int(id);
+    EXPECT_EQ(saveRecords().find(id)->fileName, testing::fileNameOf(id));
+    EXPECT_EQ(names[id - 1u], testing::fileNameOf(id));
+  }
 }
 
 // ---- The save manager with a record of our own ----------------------------------------------------
