@@ -21,9 +21,6 @@ namespace {
 
 // The seen list never holds more than this many pool A ids, so at least 24 are always free to draw.
 constexpr std::size_t kSeenListLimit = 48;
-constexpr float kContestSeconds = 60.4f;
-// The float nearest to -1/60.4: a full line empties over the whole contest.
-constexpr float kLineDrainPerSecond = -0.01655629f;
 
 }  // namespace
 
