@@ -150,6 +150,7 @@ int runGame(const AppOptions& options) {
     frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
     if (frontEnd == nullptr) return fail(frontEndError);
     driver.emplace(engine, scene, *frontEnd, kAnswerRule);
+    driver->useRegistry(registry);
     addAdvertCommands(*driver, *adverts.scripted);
     if (auto error = driver->loadFile(options.script)) {
       std::cerr << *error << '\n';

@@ -73,7 +73,7 @@ StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
 }  // namespace
 
 void addInputCommands(ScriptDriver& driver) {
-  driver.addCommand("click", {1, 1, [](const ScriptArgs& a) { return checkTarget(a[0]); },
+  driver.addCommand("click", {1, 1, [&driver](const ScriptArgs& a) { return checkTarget(driver, a[0]); },
                               [&driver](const ScriptArgs& a) { return click(driver, a); }});
   driver.addCommand(
       "tap", {2, 2,
@@ -88,8 +88,8 @@ void addInputCommands(ScriptDriver& driver) {
                 return StepResult::held();
               }});
   driver.addCommand("expect-click", {2, 2,
-                                     [](const ScriptArgs& a) -> std::optional<std::string> {
-                                       if (auto e = checkTarget(a[0])) return e;
+                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                                       if (auto e = checkTarget(driver, a[0])) return e;
                                        return checkChoice(a[1], {"reaches", "blocked"});
                                      },
                                      [&driver](const ScriptArgs& a) { return expectClick(driver, a); }});
@@ -98,7 +98,7 @@ void addInputCommands(ScriptDriver& driver) {
                                  const AnswerRule& rule = driver.answerRule();
                                  if (rule.logPrefix.empty() || rule.options.empty())
                                    return std::string("this program sets no answer rule");
-                                 if (auto e = checkTarget(rule.options)) return "the options: " + *e;
+                                 if (auto e = checkTarget(driver, rule.options)) return "the options: " + *e;
                                  return checkChoice(a[0], {"right", "wrong"});
                                },
                                [&driver](const ScriptArgs& a) { return answer(driver, a); }});

@@ -65,9 +65,9 @@ void addKeyCommands(ScriptDriver& driver) {
                               return StepResult::held();
                             }});
   driver.addCommand("expect-focus", {1, 1,
-                                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
                                        if (a[0] == "none") return std::nullopt;
-                                       return checkTarget(a[0]);
+                                       return checkTarget(driver, a[0]);
                                      },
                                      [&driver](const ScriptArgs& a) { return expectFocus(driver, a); }});
 }

@@ -56,6 +56,11 @@ class ScriptDriver {
  public:
   ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& frontEnd, AnswerRule answerRule = {});
 
+  /// The components the scene may use: with them a target's @Component.name is checked before the
+  /// script runs and may name a part of the component's table of parts.
+  void useRegistry(const ComponentRegistry& registry) { registry_ = &registry; }
+  const ComponentRegistry* registry() const { return registry_; }
+
   /// Adds (or replaces) a command; the program adds its own, such as the advert commands.
   void addCommand(const std::string& name, ScriptCommand command);
 
@@ -100,6 +105,7 @@ class ScriptDriver {
   std::map<std::string, ScriptCommand> commands_;
   std::vector<Line> loaded_;
   std::ostream* out_ = nullptr;
+  const ComponentRegistry* registry_ = nullptr;
 };
 
 }  // namespace ys

@@ -102,8 +102,8 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
 void addStateExpectations(ScriptDriver& driver) {
   driver.addCommand(
       "expect", {3, 3,
-                 [](const ScriptArgs& a) -> std::optional<std::string> {
-                   if (auto e = checkTarget(a[0])) return e;
+                 [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                   if (auto e = checkTarget(driver, a[0])) return e;
                    if (auto e = checkChoice(a[1], {"active", "self", "text", "text~", "plain", "color",
                                                    "sprite", "fill", "interactable", "outline", "motion"}))
                      return e;
@@ -118,14 +118,14 @@ void addStateExpectations(ScriptDriver& driver) {
                  }});
   driver.addCommand("expect-engine",
                     {2, 2,
-                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
                        if (auto e = checkChoice(a[0], {"time-scale", "audio-paused", "quit", "music"}))
                          return e;
                        if (a[0] == "time-scale" && !parseNumber(a[1]))
                          return "the time scale must be a number, not '" + a[1] + "'";
                        if (a[0] == "audio-paused" || a[0] == "quit")
                          return checkChoice(a[1], {"true", "false"});
-                       if (a[0] == "music" && a[1] != "none") return checkTarget(a[1]);
+                       if (a[0] == "music" && a[1] != "none") return checkTarget(driver, a[1]);
                        return std::nullopt;
                      },
                      [&driver](const ScriptArgs& a) { return expectEngine(driver, a[0], a[1]); }});

@@ -65,6 +65,10 @@ inline ComponentRegistry makeRegistry() {
       .field("seceneklerGO", &Quiz::seceneklerGO)
       .field("baslikTXT", &Quiz::baslikTXT)
       .field("perdeGO", &Quiz::perdeGO)
+      .part("seceneklerGO", "secenek.orta", "#1", {})
+      // One part name under two fields, as where one table of parts serves several.
+      .part("seceneklerGO", "ortak.ilk", "#0", {})
+      .part("perdeGO", "ortak.ilk", "", {Widget::Image})
       .handler("BTN_Baslat", &Quiz::BTN_Baslat)
       .handler("BTN_Sec", &Quiz::BTN_Sec)
       .handler("BTN_Ayar", &Quiz::BTN_Ayar)
@@ -162,6 +166,7 @@ class DriverTest : public ::testing::Test {
     engine->start();
     driver = std::make_unique<ScriptDriver>(*engine, scene, frontEnd,
                                             AnswerRule{"Dogru Cevap: ", "@Quiz.seceneklerGO"});
+    driver->useRegistry(registry);
   }
 
   RunResult run(const std::string& script) {
