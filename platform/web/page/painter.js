@@ -86,6 +86,7 @@ export class CanvasPainter {
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
+    this.held = false; // the last list waits for its sprites; the canvas shows the one before
     this.fontsReady = !document.fonts;
     // When the first frame with every sprite and the web font was painted (the benchmark's figure).
     this.firstCompleteAt = null;
@@ -109,6 +110,12 @@ export class CanvasPainter {
 
   draw(list) {
     const { ctx, canvas } = this;
+    // Once the first frame is up, a screen is shown whole or not yet: until every sprite it draws
+    // has decoded, the canvas keeps the frame before it.
+    if (this.firstCompleteAt !== null) {
+      this.held = this.holdFor(list);
+      if (this.held) return;
+    }
     if (canvas.width !== list.w || canvas.height !== list.h) {
       canvas.width = list.w;
       canvas.height = list.h;
@@ -151,6 +158,49 @@ export class CanvasPainter {
     this.beginSprites();
   }
 
+  // Whether the list draws a sprite not decoded yet; those are begun, all of them at once.
+  holdFor(list) {
+    let held = false;
+    for (const item of list.items) {
+      if (item.k !== 'img' || !item.file || item.skip) continue;
+      const entry = this.images.get(item.file);
+      if (entry && entry.ready) continue;
+      if (!entry) this.begin(item.file);
+      held = true;
+    }
+    return held;
+  }
+
+  // Sprites that no screen has drawn yet, decoded a few a frame after the first whole frame, so that
+  // a pop-up or a page of settings finds its pictures ready.
+  warm(files) {
+    const left = files.filter((f) => !this.images.has(f));
+    const step = () => {
+      for (let n = 0; n < SPRITES_BEGUN_PER_FRAME && left.length > 0; ) {
+        const file = left.shift();
+        if (this.images.has(file)) continue;
+        this.begin(file, false);
+        n++;
+      }
+      if (left.length > 0) requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  }
+
+  // Reads and decodes one sprite; the frame is painted again when it is ready (a file the browser
+  // cannot decode is ready too, and shows nothing, as a path that names no file).
+  begin(file, redraw = true) {
+    const entry = { image: new Image(), ready: false };
+    this.images.set(file, entry);
+    const done = () => {
+      entry.ready = true;
+      if (redraw || this.held) this.redrawSoon();
+    };
+    entry.image.onload = done;
+    entry.image.onerror = done;
+    entry.image.src = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
+  }
+
   // What lies on top is likeliest to be seen (the preloader covers the screen it loads): those
   // sprites are begun first, a few a frame, and the frame is painted again as they come.
   beginSprites() {
@@ -161,13 +211,7 @@ export class CanvasPainter {
       const file = wanted[i];
       if (this.images.has(file)) continue;
       begun++;
-      const entry = { image: new Image(), ready: false };
-      this.images.set(file, entry);
-      entry.image.onload = () => {
-        entry.ready = true;
-        this.redrawSoon();
-      };
-      entry.image.src = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
+      this.begin(file);
     }
     if (wanted.some((file) => !this.images.has(file))) this.redrawSoon();
   }
