@@ -37,6 +37,7 @@ function markPage() {
   try {
     new PerformanceObserver((list) => {
       for (const e of list.getEntries()) marks.longTasks.push(Math.round(e.duration));
+      for (const e of list.getEntries()) (marks.taskStarts = marks.taskStarts || []).push([Math.round(e.startTime), Math.round(e.duration)]);
     }).observe({ type: 'longtask', buffered: true });
   } catch (e) {
     // no long-task timing in this browser

@@ -66,8 +66,8 @@ file(GLOB_RECURSE web_later_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets
 add_custom_command(
   OUTPUT ${web_site}/index.html ${web_site}/sw.js
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_site}
-          $<TARGET_FILE_DIR:yedisoru>/yedisoru.js ${web_page_files} ${web_font_files} ${web_picture_files}
-          --packed $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm $<TARGET_FILE_DIR:yedisoru>/yedisoru.data
+          ${web_page_files} ${web_font_files} ${web_picture_files}
+          --packed $<TARGET_FILE_DIR:yedisoru>/yedisoru.js $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm $<TARGET_FILE_DIR:yedisoru>/yedisoru.data
           --later ${PROJECT_SOURCE_DIR}/assets ${web_later_files}
   DEPENDS yedisoru ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_page_files} ${web_font_files}
           ${web_picture_files} ${web_later_files}

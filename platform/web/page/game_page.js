@@ -7,7 +7,7 @@ import { CanvasPainter } from './painter.js';
 import { MusicPlayer } from './audio.js';
 import { LiveRegion } from './live_region.js';
 import { connectInput } from './input.js';
-import { Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, reserveLaterFiles } from './loader.js';
+import { Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, importPacked, reserveLaterFiles } from './loader.js';
 import { LoadingBar } from './loading_bar.js';
 
 export function showMessage(text) {
@@ -23,9 +23,9 @@ export function showMessage(text) {
 export async function launch(options = {}) {
   // The game's code and its packaged files are on their way while the lock is asked for: they are
   // the longest part of the wait for the first frame, and fetching them writes nothing.
-  const code = import('./yedisoru.js');
   const arrivals = new Arrivals();
   const bar = options.canvas ? new LoadingBar(arrivals) : null;
+  const code = importPacked('yedisoru.js', arrivals);
   const packaged = bytesOfPacked('yedisoru.data', arrivals);
   packaged.catch(() => {}); // a failure is reported where the files are awaited
   // Compiled while it arrives, not once the loader has been fetched and the lock held.
@@ -85,6 +85,9 @@ export async function launch(options = {}) {
         .then((instance) => done(instance), wasmFailed);
       return {};
     },
+    // The game's script runs from the page's memory (decoded from its .gz), not from the site's
+    // folder: the files it names are the page's neighbours.
+    locateFile: (file) => new URL(file, location.href).href,
     print,
     printErr,
     onExit: (code) => ended(code),

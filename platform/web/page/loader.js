@@ -76,6 +76,12 @@ export async function compilePacked(name, arrivals) {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
+// The game's own script, a module of the page once decoded.
+export async function importPacked(name, arrivals) {
+  const text = await new Response(await fetchPacked(name, arrivals)).text();
+  return import(URL.createObjectURL(new Blob([text], { type: 'text/javascript' })));
+}
+
 // A packed file whole, decoded.
 export async function bytesOfPacked(name, arrivals) {
   return new Response(await fetchPacked(name, arrivals)).arrayBuffer();
