@@ -1,7 +1,10 @@
 // The page a player opens: keeps the build for offline play, then starts the game on the canvas.
 import { launch, showMessage } from './game_page.js';
 
-if ('serviceWorker' in navigator) {
+// Registered once the game has every file it plays with: the offline copy then finds them all in the
+// browser's cache, and its own downloads take nothing from what the first screen is waiting for.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js').catch(() => {
     // Without it the game still plays; it only needs the network next time.
   });
@@ -14,6 +17,7 @@ launch({
   args: lessMotion ? ['--reduce-motion'] : [],
   canvas: document.getElementById('sahne'),
   live: document.getElementById('duyuru'),
+  loaded: keepForOffline,
 }).catch((e) => {
   console.error(e);
   showMessage('Yedi Soru bu tarayıcıda açılamadı.');

@@ -18,7 +18,8 @@ export function showMessage(text) {
 }
 
 // options: args (more options of the executable), canvas and live (elements, or none for a headless
-// run), prepare(FS) (before the game starts, after the saves are loaded), print/printErr (lines).
+// run), prepare(FS) (before the game starts, after the saves are loaded), print/printErr (lines),
+// loaded() (once every file has come, the sounds that follow the first frame too).
 // Resolves to {started, exitCode, page} once the game has started (a window) or ended (a script).
 export async function launch(options = {}) {
   // The game's code and its packaged files are on their way while the lock is asked for: they are
@@ -75,6 +76,7 @@ export async function launch(options = {}) {
   };
   let laterArrived;
   const later = new Promise((resolve) => (laterArrived = resolve));
+  if (options.loaded) later.then(options.loaded);
   let wasmFailed;
   const failedWasm = new Promise((_, reject) => (wasmFailed = reject));
   const module = {
