@@ -7,7 +7,10 @@ import { CanvasPainter } from './painter.js';
 import { MusicPlayer } from './audio.js';
 import { LiveRegion } from './live_region.js';
 import { connectInput } from './input.js';
-import { Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, importPacked, reserveLaterFiles } from './loader.js';
+import {
+  Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, importPacked, isMusic, isTapSound, reserveLaterFiles,
+  untilOfflineCopy,
+} from './loader.js';
 import { LoadingBar } from './loading_bar.js';
 
 export function showMessage(text) {
@@ -19,7 +22,8 @@ export function showMessage(text) {
 
 // options: args (more options of the executable), canvas and live (elements, or none for a headless
 // run), prepare(FS) (before the game starts, after the saves are loaded), print/printErr (lines),
-// loaded() (once every file has come, the sounds that follow the first frame too).
+// keepForOffline() (once the first screen and its taps' sounds have come; the promise of the offline
+// copy's registration, which then brings the music).
 // Resolves to {started, exitCode, page} once the game has started (a window) or ended (a script).
 export async function launch(options = {}) {
   // The game's code and its packaged files are on their way while the lock is asked for: they are
@@ -76,7 +80,6 @@ export async function launch(options = {}) {
   };
   let laterArrived;
   const later = new Promise((resolve) => (laterArrived = resolve));
-  if (options.loaded) later.then(options.loaded);
   let wasmFailed;
   const failedWasm = new Promise((_, reject) => (wasmFailed = reject));
   const module = {
@@ -101,7 +104,7 @@ export async function launch(options = {}) {
         const FS = m.FS;
         reserveLaterFiles(FS);
         // A run without a canvas has no first frame to wait for.
-        if (!canvas) fetchLaterFiles(FS, printErr).then(laterArrived);
+        if (!canvas) fetchLaterFiles(FS, printErr, () => true).then(laterArrived);
         folder = new SavedFolder(FS, printErr);
         page.folder = folder;
         m.addRunDependency('kayitlar');
@@ -130,7 +133,10 @@ export async function launch(options = {}) {
         const snapshot = document.getElementById('onizleme');
         if (snapshot) snapshot.remove();
         if (bar) bar.remove();
-        fetchLaterFiles(module.FS, printErr).then(laterArrived);
+        fetchLaterFiles(module.FS, printErr, isTapSound)
+          .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
+          .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
+          .then(laterArrived);
         page.painter.warm(filesUnder(module.FS, '/assets', ['.svg', '.png']));
       };
       page.music = new MusicPlayer(readFile, later);

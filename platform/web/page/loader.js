@@ -5,9 +5,14 @@
 
 // Filled in when the site is assembled: each packed file's size, so the bar knows the whole at once.
 const PACKED_SIZES = @PACKED_SIZES@;
-// The packaged files that follow the first frame (the music and the sounds): their place in the
-// game's file system, and the site's file.
-export const LATER_FILES = @LATER_FILES@;
+// The packaged files that follow the first frame (the music and the sounds), smallest first: their
+// place in the game's file system, the site's file and its size.
+const LATER_FILES = @LATER_FILES@;
+// A tap's sound is a few kilobytes and is wanted at the first tap; the music loops, hundreds of
+// kilobytes, are wanted from the first contest on and come with the offline copy.
+const TAP_SOUND_BYTES = 64 * 1024;
+export const isTapSound = (size) => size <= TAP_SOUND_BYTES;
+export const isMusic = (size) => size > TAP_SOUND_BYTES;
 
 // How much of the packed files has arrived, for the loading bar.
 export class Arrivals {
@@ -29,10 +34,34 @@ export class Arrivals {
 
 const GZIP_MAGIC = [0x1f, 0x8b];
 
+// Whether the offline copy serves this page: it holds each packed file decoded under its own name.
+const fromOfflineCopy = () => !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+
+// The offline copy's decoded file, or nothing where it has none. Its bytes are on the device: the bar
+// counts the file as come.
+async function fetchDecoded(name, arrivals) {
+  if (!fromOfflineCopy()) return null;
+  try {
+    const response = await fetch(name);
+    if (!response.ok || !response.body) return null;
+    arrivals.add(PACKED_SIZES[name + '.gz'] || 0);
+    return response;
+  } catch (e) {
+    return null;
+  }
+}
+
 // The body of NAME.gz decoded, as a stream; each chunk off the network is counted in `arrivals`.
 export async function fetchPacked(name, arrivals) {
+  const decoded = await fetchDecoded(name, arrivals);
+  if (decoded) return decoded.body;
   const response = await fetch(name + '.gz');
   if (!response.ok || !response.body) throw new Error(name + ': ' + response.status);
+  return countedBody(response, arrivals, true);
+}
+
+// The response's body, each chunk counted as it comes, decoded where it is gzip (and may be).
+async function countedBody(response, arrivals, mayBeGzip) {
   const reader = response.body.getReader();
   let first = await reader.read();
   while (!first.done && first.value.length < GZIP_MAGIC.length) {
@@ -64,12 +93,15 @@ export async function fetchPacked(name, arrivals) {
       return reader.cancel(reason);
     },
   });
-  const packed = !first.done && first.value[0] === GZIP_MAGIC[0] && first.value[1] === GZIP_MAGIC[1];
+  const packed = mayBeGzip && !first.done && first.value[0] === GZIP_MAGIC[0] && first.value[1] === GZIP_MAGIC[1];
   return packed ? counted.pipeThrough(new DecompressionStream('gzip')) : counted;
 }
 
 // The game's code, compiled as it arrives.
 export async function compilePacked(name, arrivals) {
+  // Straight from the offline copy, the browser can reuse the code it compiled on an earlier visit.
+  const decoded = WebAssembly.compileStreaming && (await fetchDecoded(name, arrivals));
+  if (decoded) return WebAssembly.compileStreaming(decoded);
   const body = await fetchPacked(name, arrivals);
   const response = new Response(body, { headers: { 'content-type': 'application/wasm' } });
   if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
@@ -78,6 +110,15 @@ export async function compilePacked(name, arrivals) {
 
 // The game's own script, a module of the page once decoded.
 export async function importPacked(name, arrivals) {
+  if (fromOfflineCopy()) {
+    try {
+      const module = await import('./' + name);
+      arrivals.add(PACKED_SIZES[name + '.gz'] || 0);
+      return module;
+    } catch (e) {
+      // an offline copy of an older build: the packed file then
+    }
+  }
   const text = await new Response(await fetchPacked(name, arrivals)).text();
   return import(URL.createObjectURL(new Blob([text], { type: 'text/javascript' })));
 }
@@ -87,11 +128,12 @@ export async function bytesOfPacked(name, arrivals) {
   return new Response(await fetchPacked(name, arrivals)).arrayBuffer();
 }
 
-// The files that follow the first frame, each written into the game's file system as it comes. The
-// game found each of them at start as an empty file of that name (see reserveLaterFiles).
-export async function fetchLaterFiles(FS, onError) {
+// The files that follow the first frame whose size passes `which`, each written into the game's file
+// system as it comes. The game found each of them at start as an empty file of that name (see
+// reserveLaterFiles).
+export async function fetchLaterFiles(FS, onError, which) {
   await Promise.all(
-    Object.entries(LATER_FILES).map(async ([path, site]) => {
+    LATER_FILES.filter(([, , size]) => which(size)).map(async ([path, site]) => {
       try {
         const response = await fetch(site);
         if (!response.ok) throw new Error(site + ': ' + response.status);
@@ -106,8 +148,35 @@ export async function fetchLaterFiles(FS, onError) {
 // An empty file in the place of each later file, so that the game, which looks its sounds up at
 // start, finds them there before their bytes have come.
 export function reserveLaterFiles(FS) {
-  for (const path of Object.keys(LATER_FILES)) {
+  for (const [path] of LATER_FILES) {
     FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, new Uint8Array(0));
   }
+}
+
+// Once the offline copy of this build serves the page, or cannot: what comes after then is read from
+// it rather than fetched a second time. `registration` is the promise of the worker's registration.
+export async function untilOfflineCopy(registration) {
+  const workers = navigator.serviceWorker;
+  if (!workers || !registration) return;
+  let r;
+  try {
+    r = await registration;
+  } catch (e) {
+    return;
+  }
+  if (!r) return;
+  await new Promise((resolve) => {
+    // A page that a copy already serves (this build's, or an older one's that falls back to the
+    // network for what it lacks) waits for nothing.
+    if (workers.controller) return resolve();
+    workers.addEventListener('controllerchange', resolve, { once: true });
+    const installing = r.installing || r.waiting;
+    if (installing) {
+      installing.addEventListener('statechange', () => {
+        if (installing.state === 'redundant') resolve();
+      });
+    }
+    if (!installing && !r.active) resolve();
+  });
 }

@@ -62,10 +62,10 @@ def main() -> int:
         if old.name not in names and old.name != WORKER:
             shutil.rmtree(old) if old.is_dir() else old.unlink()
     # The sounds in the order they are fetched: the small ones (a tap's click) before the music.
-    later = {
-        "/assets/" + s.resolve().relative_to(later_root).as_posix(): s.name
+    later = [
+        ["/assets/" + s.resolve().relative_to(later_root).as_posix(), s.name, s.stat().st_size]
         for s in sorted(later_sources, key=lambda s: (s.stat().st_size, s.name))
-    }
+    ]
     sizes = {}
     contents = {}
     for source in sources:
@@ -96,6 +96,7 @@ def main() -> int:
         return 2
     files = ["./"] + sorted(n for n in names if n != WORKER)
     worker = worker.replace("@BUILD@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(files))
+    worker = worker.replace("@PACKED@", json.dumps(sorted(packed_sources)))
     (site / WORKER).write_text(worker, encoding="utf-8")
     return 0
 
