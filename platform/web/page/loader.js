@@ -55,6 +55,11 @@ async function fetchDecoded(name, arrivals) {
 export async function fetchPacked(name, arrivals) {
   const decoded = await fetchDecoded(name, arrivals);
   if (decoded) return decoded.body;
+  return fetchGzipped(name, arrivals);
+}
+
+// The site's NAME.gz, decoded as it comes.
+async function fetchGzipped(name, arrivals) {
   const response = await fetch(name + '.gz');
   if (!response.ok || !response.body) throw new Error(name + ': ' + response.status);
   return countedBody(response, arrivals, true);
@@ -101,8 +106,14 @@ async function countedBody(response, arrivals, mayBeGzip) {
 export async function compilePacked(name, arrivals) {
   // Straight from the offline copy, the browser can reuse the code it compiled on an earlier visit.
   const decoded = WebAssembly.compileStreaming && (await fetchDecoded(name, arrivals));
-  if (decoded) return WebAssembly.compileStreaming(decoded);
-  const body = await fetchPacked(name, arrivals);
+  if (decoded) {
+    try {
+      return await WebAssembly.compileStreaming(decoded);
+    } catch (e) {
+      // a copy the browser will not compile: the site's own file then
+    }
+  }
+  const body = await fetchGzipped(name, arrivals);
   const response = new Response(body, { headers: { 'content-type': 'application/wasm' } });
   if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
   return WebAssembly.compile(await response.arrayBuffer());
