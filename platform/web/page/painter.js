@@ -287,7 +287,6 @@ export class CanvasPainter {
     return made.canvas;
   }
 
-
   image(item) {
     const { ctx } = this;
     const [x, y, w, h] = item.r;
