@@ -17,12 +17,14 @@ namespace {
 // A failed write leaves the old file whole (the replace is atomic) and the controller keeps its new
 // value, so the game goes on and the next write of the record carries it.
 template <class Record, class Controller>
-void writeRecordOf(Engine& engine, std::uint8_t kayitID, const std::string& path,
-                   const Controller& controller) {
+bool writeRecordOf(Engine& engine, const files::SystemCalls& calls, std::uint8_t kayitID,
+                   const std::string& path, const Controller& controller) {
   Record record;
   fillRecord(record, controller);
-  if (const auto status = writeRecordFile(path, record); !status)
+  const auto status = writeRecordFile(path, record, calls);
+  if (!status)
     engine.logLine("save id " + std::to_string(kayitID) + " not written: " + status.error().message);
+  return status.ok();
 }
 
 // How a load of one record went.
@@ -80,7 +82,7 @@ struct SCKayitYoneticisi::RecordSlot {
   std::uint8_t kayitID;
   std::string SCKayitYoneticisi::*dosyaYolu;
   void (SCKayitYoneticisi::*loader)();
-  void (*write)(SCKayitYoneticisi& manager, const std::string& path);
+  bool (*write)(SCKayitYoneticisi& manager, const std::string& path);
   ReadOutcome (*read)(SCKayitYoneticisi& manager, const std::string& path);
   void (*setDefaults)(SCKayitYoneticisi& manager);
 };
@@ -95,7 +97,8 @@ constexpr Slot recordSlot(std::string SCKayitYoneticisi::*dosyaYolu, void (SCKay
           dosyaYolu,
           loader,
           [](SCKayitYoneticisi& manager, const std::string& path) {
-            writeRecordOf<Record>(manager.engine(), Record::saveId, path, *(manager.*controllerOf));
+            return writeRecordOf<Record>(manager.engine(), manager.writeCalls(), Record::saveId, path,
+                                         *(manager.*controllerOf));
           },
           [](SCKayitYoneticisi& manager, const std::string& path) {
             return readRecordInto<Record>(manager.engine(), manager.readCalls(), path,
@@ -136,26 +139,37 @@ void SCKayitYoneticisi::start() {
   ayarlar = getComponent<SCAyarlar>();
   // A crash in the middle of a write leaves its temporary file beside the save (the save itself is
   // whole); clear those away before loading so they do not pile up from one launch to the next.
-  for (const RecordSlot& slot : records()) files::removeStaleTemporaries(pathOf(this->*slot.dosyaYolu));
+  for (const RecordSlot& slot : records()) {
+    const auto swept = files::removeStaleTemporaries(pathOf(this->*slot.dosyaYolu));
+    if (!swept) {
+      // The loads below report any file they cannot read; leftovers wait for a later launch.
+      engine().logLine("data folder not swept of unfinished writes: " + swept.error().message);
+      break;
+    }
+  }
   BaslangicVeriYukleyicisisi();
 }
 
-void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
-  if (const RecordSlot* slot = slotOf(kayitID)) VeriYaz(kayitID, this->*slot->dosyaYolu);
-  // no record has any other id
+bool SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
+  if (const RecordSlot* slot = slotOf(kayitID)) return VeriYaz(kayitID, this->*slot->dosyaYolu);
+  return false;  // no record has any other id
 }
 
-void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu) {
+bool SCKayitYoneticisi::yazilabilir(std::uint8_t kayitID) const {
+  return slotOf(kayitID) != nullptr && !heldBack_[kayitID];
+}
+
+bool SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu) {
   const RecordSlot* slot = slotOf(kayitID);
-  if (slot == nullptr) return;
+  if (slot == nullptr) return false;
   if (heldBack_[kayitID]) {
     if (!heldBackLogged_[kayitID])
       engine().logLine("save id " + std::to_string(kayitID) + " not written in this run: its file '" +
                        pathOf(dosyaYolu) + "' could not be read at start and is kept as it is");
     heldBackLogged_[kayitID] = true;
-    return;
+    return false;
   }
-  slot->write(*this, pathOf(dosyaYolu));
+  return slot->write(*this, pathOf(dosyaYolu));
 }
 
 bool SCKayitYoneticisi::VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu) {

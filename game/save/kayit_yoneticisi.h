@@ -6,6 +6,7 @@
 
 #include "game/save/save_records.h"
 #include "platform/engine/component.h"
+#include "platform/files/atomic_replace.h"
 #include "platform/files/files.h"
 #include "platform/scene/registry.h"
 
@@ -29,13 +30,20 @@ class SCKayitYoneticisi : public Component {
   /// The calls the loads read the save files through; tests hand in failing ones before start().
   void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
   const files::ReadCalls& readCalls() const { return *readCalls_; }
+  /// The calls the writes replace the save files through; tests hand in failing ones.
+  void useWriteCalls(const files::SystemCalls& calls) { writeCalls_ = &calls; }
+  const files::SystemCalls& writeCalls() const { return *writeCalls_; }
 
   /// Finds its three companions and loads every record. The appearance controller must have started
   /// first: the routines that show the looks and the sound write through its own reference to this.
   void start() override;
 
   /// Writes the record of save id kayitID (1 to 6) to its file at once; any other id is ignored.
-  void VeriYaz(std::uint8_t kayitID);
+  /// True when the file now holds the record: false when the write failed or is held back.
+  bool VeriYaz(std::uint8_t kayitID);
+  /// Whether the record of kayitID is written in this run at all: false for one held back since start.
+  /// A purchase asks before it takes any gold, so that nothing is paid for a record that is not kept.
+  bool yazilabilir(std::uint8_t kayitID) const;
 
  private:
   std::string kaynakVerisiKayitYolu = KaynakKYon::fileName;
@@ -48,6 +56,7 @@ class SCKayitYoneticisi : public Component {
   SCKategoriIslemleri* kategoriler = nullptr;
   SCAyarlar* ayarlar = nullptr;
   const files::ReadCalls* readCalls_ = &files::readCalls();
+  const files::SystemCalls* writeCalls_ = &files::systemCalls();
   // By save id (index 0 unused): records whose file could not be read at start, whose writes are held
   // back so as not to replace a good file with first-launch values; and whether that was logged.
   std::array<bool, 7> heldBack_{};
@@ -62,7 +71,7 @@ class SCKayitYoneticisi : public Component {
   static const RecordSlot* slotOf(std::uint8_t kayitID);
 
   /// Fills a fresh record of kayitID from the controllers and replaces the file dosyaYolu with it.
-  void VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu);
+  bool VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu);
   /// Copies the record of kayitID in the file dosyaYolu into the controllers. False when the file
   /// cannot be read: it is then kept aside, or left in place with the record's writes held back, and
   /// the controllers are left as they were.
