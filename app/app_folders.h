@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace ys {
 
 /// The user's data home: $XDG_DATA_HOME, else $HOME/.local/share, without a trailing '/'; nothing when
@@ -12,8 +14,8 @@ std::optional<std::string> dataHome();
 /// The game's own folder in the user's data home: <data home>/yedisoru.
 std::optional<std::string> defaultDataFolder();
 
-/// Makes sure `folder` exists; an error message when it cannot be made.
-std::optional<std::string> ensureFolder(const std::string& folder);
+/// Makes sure `folder` exists.
+Status ensureFolder(const std::string& folder);
 
 /// `folder` without trailing '/' (but "/" stays "/").
 std::string withoutTrailingSlash(std::string folder);

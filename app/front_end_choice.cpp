@@ -34,19 +34,16 @@ WebOptions webOptions() {
 }  // namespace
 #endif
 
-std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
-                                       std::string& error) {
+Result<std::unique_ptr<FrontEnd>> makeFrontEnd(const AppOptions& options, const std::string& assetsDir) {
   if (options.headless) {
 #ifdef YEDISORU_HAVE_HEADLESS
-    return std::make_unique<HeadlessFrontEnd>();
+    return std::unique_ptr<FrontEnd>(std::make_unique<HeadlessFrontEnd>());
 #else
-    error = "this build has no headless front end (see YEDISORU_FRONT_ENDS)";
-    return nullptr;
+    return Error{"this build has no headless front end (see YEDISORU_FRONT_ENDS)"};
 #endif
   }
 #ifdef YEDISORU_HAVE_WEB
-  (void)assetsDir;
-  (void)error;  // the page is always there
+  (void)assetsDir;  // the page is always there
   return makeWebFrontEnd(webOptions());
 #elif defined(YEDISORU_HAVE_SDL)
   SdlOptions sdl;
@@ -56,13 +53,10 @@ std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::str
   sdl.fullscreen = options.fullscreen;
   sdl.assetsDir = assetsDir;
   sdl.iconFile = assetsDir + "/Ikon/Uygulama.svg";
-  auto frontEnd = makeSdlFrontEnd(sdl, &error);
-  if (frontEnd == nullptr && error.empty()) error = "the SDL2 front end could not be started";
-  return frontEnd;
+  return makeSdlFrontEnd(sdl);
 #else
   (void)assetsDir;
-  error = "this build has no SDL2 front end (see YEDISORU_FRONT_ENDS); give --headless";
-  return nullptr;
+  return Error{"this build has no SDL2 front end (see YEDISORU_FRONT_ENDS); give --headless"};
 #endif
 }
 

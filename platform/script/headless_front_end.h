@@ -17,7 +17,7 @@ class HeadlessFrontEnd : public FrontEnd {
   void syncAudio(const Engine& engine) override;
   void present(const Engine& engine, bool force) override;
   /// Always an error: there is no screen to capture.
-  std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
+  Status screenshot(const Engine& engine, const std::string& path) override;
 
  private:
   double waitForNextFrame();

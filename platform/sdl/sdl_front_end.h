@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/result.h"
 #include "platform/engine/front_end.h"
 
 namespace ys {
@@ -16,8 +17,8 @@ struct SdlOptions {
 };
 
 /// A window (or, offscreen, a 1080 x 1920 target on SDL's dummy driver) that draws the engine's scene,
-/// turns clicks and touches into taps, plays its music and takes screenshots. Nothing and a message in
-/// `error` when SDL cannot be brought up.
-std::unique_ptr<ys::FrontEnd> makeSdlFrontEnd(const ys::SdlOptions&, std::string* error);
+/// turns clicks and touches into taps, plays its music and takes screenshots; an error saying why when SDL
+/// cannot be brought up.
+Result<std::unique_ptr<FrontEnd>> makeSdlFrontEnd(const SdlOptions& options);
 
 }  // namespace ys

@@ -128,9 +128,9 @@ struct RunResult {
 // A front end that counts what the driver asks of it and "saves" screenshots by name.
 class RecordingFrontEnd : public HeadlessFrontEnd {
  public:
-  std::optional<std::string> screenshot(const Engine&, const std::string& path) override {
+  Status screenshot(const Engine&, const std::string& path) override {
     shots.push_back(path);
-    return std::nullopt;
+    return {};
   }
   void syncAudio(const Engine&) override { ++syncs; }
   void present(const Engine&, bool force) override { presents += force ? 1 : 0; }
