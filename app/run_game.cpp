@@ -161,7 +161,9 @@ int runGame(const AppOptions& options) {
       return kScriptCannotRun;
     }
   }
-  if (auto error = loadSceneFile(engine, registry, sceneFile, &scene)) return fail(*error);
+  auto loaded = loadSceneFile(engine, registry, sceneFile);
+  if (!loaded) return fail(loaded.error().message);
+  scene = std::move(loaded).value();
   if (frontEnd == nullptr) {
     // Played in a window: the window opens only once the scene has loaded.
     if (const Status opened = openFrontEnd(); !opened) return fail(opened.error().message);

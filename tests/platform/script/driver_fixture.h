@@ -161,8 +161,9 @@ class DriverTest : public ::testing::Test {
     config.seed = 1;
     engine = std::make_unique<Engine>(config);
     engine->log().setEcho(false);
-    scene = LoadedScene{};
-    ASSERT_EQ(loadScene(*engine, registry, kScene, "test.json", &scene), std::nullopt);
+    auto loaded = loadScene(*engine, registry, kScene, "test.json");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    scene = std::move(loaded).value();
     engine->start();
     driver = std::make_unique<ScriptDriver>(*engine, scene, frontEnd,
                                             AnswerRule{"Dogru Cevap: ", "@Quiz.seceneklerGO"});
