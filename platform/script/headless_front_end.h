@@ -1,5 +1,8 @@
 #pragma once
 
+// Implements FrontEnd (platform/engine/front_end.h) with nothing to show: frames, taps and keys only,
+// for scripts and tests; no screenshots. A row of app/front_end_choice.cpp makes it.
+
 #include <chrono>
 
 #include "platform/engine/front_end.h"

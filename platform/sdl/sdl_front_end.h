@@ -1,5 +1,8 @@
 #pragma once
 
+// Implements FrontEnd (platform/engine/front_end.h) on SDL2: a window, or an offscreen frame; its
+// pictures, taps, keys, music and screenshots. A row of app/front_end_choice.cpp makes it.
+
 #include <memory>
 #include <string>
 
