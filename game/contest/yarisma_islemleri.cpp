@@ -10,6 +10,7 @@
 #include "game/contest/countdown_warning.h"
 #include "game/contest/right_option_log.h"
 #include "game/contest/soru_bankasi.h"
+#include "game/contest/untimed_play.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
@@ -24,6 +25,8 @@ constexpr std::size_t kSeenListLimit = 48;
 constexpr float kContestSeconds = 60.4f;
 // The float nearest to -1/60.4: a full line empties over the whole contest.
 constexpr float kLineDrainPerSecond = -0.01655629f;
+// What the seconds show in an untimed contest, where no time runs out.
+constexpr const char* kUntimedSecondsText = "SÜRESİZ";
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void SCYarismaIslemleri::start() {
   ayarlar = getComponent<SCAyarlar>();
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
+  untimedPlay = getComponent<UntimedPlay>();
 }
 
 // ---- Start of a contest or of its next question ------------------------------------------------------
@@ -46,8 +50,12 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   rozetler.altin->sprite = engine().resources().loadSprite("AltinBirimleri/" + level);
   kategorilerGO->setActive(false);
   yarismaArayuzuGO->setActive(true);
-  // One countdown serves the whole contest: the remaining time and the line are left as they are.
-  yarismaBasladi = true;
+  // A contest starts at level 1, from the category screen; the setting holds for all its questions.
+  if (soruSeviyesi == 1) untimedContest = untimedPlay->untimed();
+  // One countdown serves the whole contest: the remaining time and the line are left as they are. An
+  // untimed contest never starts it, so the line stays full and the seconds say there is no limit.
+  yarismaBasladi = !untimedContest;
+  if (untimedContest) geriSayimSuresiMetni->text = kUntimedSecondsText;
   SoruTuruSec(soruTuru);
 }
 
