@@ -1,14 +1,18 @@
 #include "game/contest/untimed_play.h"
 
+#include "game/contest/untimed_play_record.h"
+#include "game/save/kayit_yoneticisi.h"
+
 namespace ys::game {
 
 void UntimedPlay::start() {
+  kayitYoneticisi = getComponent<SCKayitYoneticisi>();
   showSwitch();
 }
 
 void UntimedPlay::SetUntimed(bool on) {
   restore(on);
-  // TODO(records): written through the save manager's table of records once that lands.
+  kayitYoneticisi->VeriYaz(SuresizOyunKYon::saveId);
 }
 
 void UntimedPlay::restore(bool on) {

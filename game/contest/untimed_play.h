@@ -6,6 +6,8 @@
 
 namespace ys::game {
 
+class SCKayitYoneticisi;
+
 /// The untimed-play setting of the settings screen. While it is on, a contest started from the
 /// category screen runs with no countdown: the line stays full, the seconds show no time running out,
 /// and a right answer pays the level's base prize with no time bonus. Off until the player turns it on.
@@ -15,7 +17,8 @@ class UntimedPlay : public Component {
   GameObject* onSwitch = nullptr;
   GameObject* offSwitch = nullptr;
 
-  /// Shows the switch of the setting as it stands (the save manager, later in start order, loads it).
+  /// Finds the save manager and shows the switch of the setting as it stands (the save manager, later
+  /// in start order, then loads the stored setting through restore()).
   void start() override;
 
   /// Handler of the two switches: turns the setting on or off, shows it and has it saved.
@@ -28,6 +31,7 @@ class UntimedPlay : public Component {
 
  private:
   bool untimed_ = false;
+  SCKayitYoneticisi* kayitYoneticisi = nullptr;
 
   void showSwitch();
 };
