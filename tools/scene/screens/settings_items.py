@@ -34,12 +34,13 @@ PRICES = {
 }
 
 
-ROW = (784, 196)  # the aspect of Panel/KartKucuk, whose tinted copy is the veil of a row
+ROW = (768, 192)  # the aspect of Panel/KartKucuk, whose tinted copy is the veil of a row
 GAP = 24  # between two entries, so that a thumb meant for one never lands on the next
 
 
 def _row_rect(k):
-    return [88, 20 + (k - 1) * (ROW[1] + GAP), ROW[0], ROW[1]]
+    # Five rows and their gaps leave the same margin above and below them on the page's card.
+    return [96, 22 + (k - 1) * (ROW[1] + GAP), ROW[0], ROW[1]]
 
 
 def _choose_control(rect, handler, arg, pill):
@@ -98,15 +99,15 @@ def backgrounds():
 def _line_entry(k):
     w, h = ROW
     children = [
-        node("Iz", [25, 110, 507, 29], image=image("Sayac/Cerceve", raycast=False)),
-        node("Cizgi", [30, 115, 497, 19], image=image("SayacLineTuru/%d" % k, raycast=False)),
-        node("Ad", [95, 32, 440, 60], text=text(LINE_NAMES[k - 1], INK, 38, bold=True, align="left", wrap=False)),
-        _choose_control([0, 0, w, h], "BTN_GeriSSayaciSecici", k, [584, 68, 180, 60]),
+        node("Iz", [25, 108, 497, 28], image=image("Sayac/Cerceve", raycast=False)),
+        node("Cizgi", [30, 113, 487, 19], image=image("SayacLineTuru/%d" % k, raycast=False)),
+        node("Ad", [95, 30, 430, 60], text=text(LINE_NAMES[k - 1], INK, 38, bold=True, align="left", wrap=False)),
+        _choose_control([0, 0, w, h], "BTN_GeriSSayaciSecici", k, [570, 66, 180, 60]),
     ]
     if k != 1:
         children.append(node("Kilit", [0, 0, w, h], children=[
-            _veil([0, 0, w, h], [25, 32, 60, 60], "Panel/KartKucuk"),
-            _buy_control(500 + k, [564, 36, 210, 124]),
+            _veil([0, 0, w, h], [25, 30, 60, 60], "Panel/KartKucuk"),
+            _buy_control(500 + k, [550, 34, 206, 124]),
         ]))
     return node("Secenek%d" % k, _row_rect(k), children=children)
 
@@ -120,13 +121,13 @@ def countdown_lines():
 def _bar_entry(k):
     w, h = ROW
     children = [
-        node("Resim", [20, 56, 470, 83], image=image("StabilBarlar/%d" % k, raycast=False)),
-        node("Ad", [60, 56, 410, 83], text=text(BAR_NAMES[k - 1], OPTION_TEXT, 36, bold=True, align="left")),
-        _choose_control([0, 0, w, h], "BTN_SecenekBTNStilSecici", k, [584, 68, 180, 60]),
+        node("Resim", [20, 55, 460, 81], image=image("StabilBarlar/%d" % k, raycast=False)),
+        node("Ad", [60, 55, 400, 81], text=text(BAR_NAMES[k - 1], OPTION_TEXT, 36, bold=True, align="left")),
+        _choose_control([0, 0, w, h], "BTN_SecenekBTNStilSecici", k, [570, 66, 180, 60]),
     ]
     if k != 1:
-        children += [_veil([0, 0, w, h], [500, 68, 60, 60], "Panel/KartKucuk"),
-                     _buy_control(200 + k, [564, 36, 210, 124])]
+        children += [_veil([0, 0, w, h], [486, 66, 60, 60], "Panel/KartKucuk"),
+                     _buy_control(200 + k, [550, 34, 206, 124])]
     return node("Secenek%d" % k, _row_rect(k), children=children)
 
 
