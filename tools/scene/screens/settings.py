@@ -1,7 +1,7 @@
 """The settings screen: the top bar with the balances, the small panel and the large panel.
 
 The small panel has one row per selection (each shows its default indicator and opens its page) and
-the sound switch. Child 0 of the large panel is a placeholder; its children 1 to 5 are the pages,
+the sound and untimed-play switches. Child 0 of the large panel is a placeholder; its children 1 to 5 are the pages,
 numbered as the appearance selections: background, option-bar style, option text colour, question
 text colour, countdown-line style. A default indicator shows its child 0 at the default and its
 child 1 once changed. The appearance controller reaches these by position through its tables of parts
