@@ -1,9 +1,9 @@
 """The settings screen: the top bar with the balances, the small panel and the large panel.
 
-The small panel has one row per selection (each shows its default indicator and opens its page) and
-the sound and untimed-play switches. Child 0 of the large panel is a placeholder; its children 1 to 5 are the pages,
-numbered as the appearance selections: background, option-bar style, option text colour, question
-text colour, countdown-line style. A default indicator shows its child 0 at the default and its
+The small panel has one row per selection (each shows its default indicator and opens its page),
+the sound switch and the untimed-play switch. Child 0 of the large panel is a placeholder; its
+children 1 to 5 are the pages, numbered as the appearance selections: background, option-bar style,
+option text colour, question text colour, countdown-line style. A default indicator shows its child 0 at the default and its
 child 1 once changed. The appearance controller reaches these by position through its tables of parts
 (game/appearance/settings_scene_parts.h), which --check holds this scene against. Opening a page leaves the pages opened before as they were, so every way out
 of a page hides that page itself.
