@@ -156,8 +156,8 @@ int runGame(const AppOptions& options) {
     driver.emplace(engine, scene, *frontEnd, kAnswerRule);
     driver->useRegistry(registry);
     addAdvertCommands(*driver, *adverts.scripted);
-    if (auto error = driver->loadFile(options.script)) {
-      std::cerr << *error << '\n';
+    if (const Status loaded = driver->loadFile(options.script); !loaded) {
+      std::cerr << loaded.error().message << '\n';
       return kScriptCannotRun;
     }
   }
