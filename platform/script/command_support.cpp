@@ -13,13 +13,10 @@ std::optional<std::string> checkTarget(const ScriptDriver& driver, const std::st
   return std::nullopt;
 }
 
-GameObject* findTarget(const ScriptDriver& driver, const std::string& text, std::string& why) {
+Result<GameObject*> findTarget(const ScriptDriver& driver, const std::string& text) {
   const Result<Target> target = parseTarget(text);
-  if (!target) {
-    why = target.error().message;
-    return nullptr;
-  }
-  return resolveTarget(target.value(), driver.engine(), driver.scene(), driver.registry(), why);
+  if (!target) return target.error();
+  return resolveTarget(target.value(), driver.engine(), driver.scene(), driver.registry());
 }
 
 std::optional<bool> parseBool(const std::string& text) {

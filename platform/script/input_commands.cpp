@@ -16,17 +16,15 @@ StepResult clickOn(ScriptDriver& driver, const GameObject& target) {
 }
 
 StepResult click(ScriptDriver& driver, const ScriptArgs& a) {
-  std::string why;
-  const GameObject* target = findTarget(driver, a[0], why);
-  if (target == nullptr) return StepResult::failed(why);
-  return clickOn(driver, *target);
+  const Result<GameObject*> target = findTarget(driver, a[0]);
+  if (!target) return StepResult::failed(target.error().message);
+  return clickOn(driver, *target.value());
 }
 
 StepResult expectClick(ScriptDriver& driver, const ScriptArgs& a) {
-  std::string why;
-  const GameObject* target = findTarget(driver, a[0], why);
-  if (target == nullptr) return StepResult::failed(why);
-  const TapVerdict verdict = checkTapOn(driver.engine(), *target);
+  const Result<GameObject*> target = findTarget(driver, a[0]);
+  if (!target) return StepResult::failed(target.error().message);
+  const TapVerdict verdict = checkTapOn(driver.engine(), *target.value());
   const bool wantReach = a[1] == "reaches";
   if (verdict.reaches == wantReach) return StepResult::held();
   return StepResult::failed(verdict.reaches ? "the tap reaches it" : "blocked: " + verdict.why);
@@ -55,8 +53,9 @@ StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
   std::string why;
   const auto n = namedOption(driver.engine(), rule.logPrefix, why);
   if (!n) return StepResult::failed(why);
-  const GameObject* options = findTarget(driver, rule.options, why);
-  if (options == nullptr) return StepResult::failed("the options: " + why);
+  const Result<GameObject*> found = findTarget(driver, rule.options);
+  if (!found) return StepResult::failed("the options: " + found.error().message);
+  const GameObject* options = found.value();
   // The wrong answer is the option after the right one, going round: N mod 3 + 1 counted from 1.
   const std::int64_t index = a[0] == "right" ? *n - 1 : *n % 3;
   const GameObject* option = options->child(static_cast<std::size_t>(index));

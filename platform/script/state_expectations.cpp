@@ -91,10 +91,10 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
   const GameObject* playing = engine.playingMusic();
   const std::string found = playing ? singleQuoted(playing->path()) : "none";
   if (value == "none") return compare("the music", found, "none");
-  std::string why;
-  const GameObject* expected = findTarget(driver, value, why);
-  if (expected != nullptr && expected == playing) return StepResult::held();
-  return StepResult::failed("the music is " + found + (expected ? "" : " (" + why + ")"));
+  const Result<GameObject*> expected = findTarget(driver, value);
+  if (expected && expected.value() == playing) return StepResult::held();
+  return StepResult::failed("the music is " + found +
+                            (expected ? "" : " (" + expected.error().message + ")"));
 }
 
 }  // namespace
@@ -110,11 +110,10 @@ void addStateExpectations(ScriptDriver& driver) {
                    return checkValue(a[1], a[2]);
                  },
                  [&driver](const ScriptArgs& a) {
-                   std::string why;
-                   const GameObject* o = findTarget(driver, a[0], why);
-                   if (o == nullptr) return StepResult::failed(why);
-                   if (a[1] == "motion") return expectMotion(driver.engine(), *o, a[2]);
-                   return expectProperty(*o, a[1], a[2]);
+                   const Result<GameObject*> o = findTarget(driver, a[0]);
+                   if (!o) return StepResult::failed(o.error().message);
+                   if (a[1] == "motion") return expectMotion(driver.engine(), *o.value(), a[2]);
+                   return expectProperty(*o.value(), a[1], a[2]);
                  }});
   driver.addCommand("expect-engine",
                     {2, 2,

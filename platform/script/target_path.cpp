@@ -218,6 +218,8 @@ Result<FieldStart> fieldStartOf(const Target& target, const ComponentRegistry* r
                holders.front()->name + "." + target.member + " or another of them"};
 }
 
+namespace {
+
 GameObject* resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
                           const ComponentRegistry* registry, std::string& why) {
   switch (target.kind) {
@@ -244,6 +246,16 @@ GameObject* resolveTarget(const Target& target, const Engine& engine, const Load
   }
   why = "no scene field " + name;
   return nullptr;
+}
+
+}  // namespace
+
+Result<GameObject*> resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
+                                  const ComponentRegistry* registry) {
+  std::string why;
+  GameObject* found = resolveTarget(target, engine, scene, registry, why);
+  if (found == nullptr) return Error{why};
+  return found;
 }
 
 }  // namespace ys

@@ -42,8 +42,8 @@ struct FieldStart {
 };
 Result<FieldStart> fieldStartOf(const Target& target, const ComponentRegistry* registry);
 
-/// The object a target names now, or nullptr with the reason in `why`.
-GameObject* resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
-                          const ComponentRegistry* registry, std::string& why);
+/// The object a target names now, or why there is none.
+Result<GameObject*> resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
+                                  const ComponentRegistry* registry);
 
 }  // namespace ys
