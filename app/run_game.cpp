@@ -12,6 +12,7 @@
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
 #include "app/legacy_data.h"
+#include "app/move_commands.h"
 #include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
@@ -95,6 +96,7 @@ int runGame(const AppOptions& options) {
     tellInWindow(options, "Yedi Soru", kAlreadyRunningMessage);
     return kAlreadyRunning;
   }
+  if (options.moveCommand()) return runMoveCommand(options, config.dataDir);
 
   const std::string locale = options.locale.empty() ? numberLocaleFromEnvironment() : options.locale;
   const auto separator = groupSeparatorOf(locale);
