@@ -1,5 +1,9 @@
 // The page a player opens: keeps the build for offline play, then starts the game on the canvas.
 import { launch, showMessage } from './game_page.js';
+import { MovePanel, keepSavesAfterFirstSave, takeCodeFromAddress } from './move.js';
+
+// A link from another device's QR code carries its game after '#'; it leaves the address bar at once.
+const arrivingCode = takeCodeFromAddress();
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {
@@ -14,6 +18,12 @@ launch({
   args: lessMotion ? ['--reduce-motion'] : [],
   canvas: document.getElementById('sahne'),
   live: document.getElementById('duyuru'),
+}).then((started) => {
+  if (!started.started) return;
+  keepSavesAfterFirstSave(started.page.folder);
+  const panel = new MovePanel(started.module, started.page.folder);
+  if (arrivingCode) panel.preview(arrivingCode);
+  else panel.showLastMove();
 }).catch((e) => {
   console.error(e);
   showMessage('Yedi Soru bu tarayıcıda açılamadı.');
