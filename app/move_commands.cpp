@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/move_game.h"
+#include "game/save/move_steps.h"
 #include "platform/bundle/bundle.h"
 #include "platform/files/atomic_replace.h"
 #ifdef YEDISORU_HAVE_QR
@@ -31,7 +31,7 @@ int said(const Result<std::string>& line) {
 }
 
 int exportTo(const std::string& dataDir, const std::string& file) {
-  const auto bytes = exportGame(dataDir);
+  const auto bytes = game::exportGame(dataDir);
   if (!bytes) return refuse(bytes.error().message);
   if (auto written = files::replaceAtomically(file, bytes.value()); !written)
     return refuse("Paket yazılamadı: " + written.error().message);
@@ -46,7 +46,7 @@ int exportQr(const std::string& dataDir, const std::string& file, const std::str
   (void)dataDir, (void)file;
   return refuse("Bu yapıda QR kodu yapılamaz: sayfa kendi kodunu çizer.");
 #else
-  const auto bytes = exportGame(dataDir);
+  const auto bytes = game::exportGame(dataDir);
   if (!bytes) return refuse(bytes.error().message);
   const auto code = qr::encode(browserLink(address, bundle::toText(bytes.value())));
   if (!code) return refuse(code.error().message);
@@ -72,9 +72,9 @@ int runMoveCommand(const AppOptions& options, const std::string& dataDir) {
   if (!options.importFile.empty()) {
     const auto bytes = bundle::readBundleFile(options.importFile);
     if (!bytes) return refuse(bytes.error().message);
-    return said(importGame(dataDir, bytes.value()));
+    return said(game::importGame(dataDir, bytes.value()));
   }
-  return said(undoImport(dataDir));
+  return said(game::undoImport(dataDir));
 }
 
 }  // namespace ys

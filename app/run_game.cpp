@@ -13,6 +13,9 @@
 #include "app/front_end_choice.h"
 #include "app/legacy_data.h"
 #include "app/move_commands.h"
+#ifdef YEDISORU_HAVE_WEB
+#include "app/move_page_exports.h"
+#endif
 #include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
@@ -133,6 +136,13 @@ int runGame(const AppOptions& options) {
   ComponentRegistry& registry = game->registry;
   game::GameServices& services = game->services;
   services.adverts = adverts.network.get();
+  // Under a script the move screen's file stays in the data folder, where the script can look for it.
+  const auto userFiles = userFilesFolder();
+  services.moveFileFolder = options.script.empty() && userFiles ? *userFiles : config.dataDir;
+#ifdef YEDISORU_HAVE_WEB
+  // A script plays the game's own move screen, as on every other build.
+  if (options.script.empty()) services.openPageMovePanel = openPageMovePanel;
+#endif
   game::registerComponents(registry, services);
   LoadedScene& scene = game->scene;
   std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;

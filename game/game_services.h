@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace ys::adnet {
 class AdvertService;
 }
@@ -10,6 +13,10 @@ namespace ys::game {
 struct GameServices {
   /// The rewarded-video advertising service of the run; none: the advert buttons stay off.
   adnet::AdvertService* adverts = nullptr;
+  /// Where the move screen saves the game as a file for the player to carry: a folder they can find.
+  std::string moveFileFolder;
+  /// Set where the page has a move panel of its own (the browser): the move button opens that instead.
+  std::function<void()> openPageMovePanel;
 };
 
 }  // namespace ys::game

@@ -7,6 +7,7 @@
 #include "game/contest/soru_bankasi.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/oyun_tasima.h"
 #include "game/startup/baslangic.h"
 #include "game/startup/buton_islemleri.h"
 #include "game/startup/on_yukleyici.h"
@@ -28,6 +29,7 @@ void registerComponents(ComponentRegistry& registry, const GameServices& service
   registerSCOnYukleyici(registry);
   registerSCButonIslemleri(registry);
   registerSCSurumYonetimi(registry);
+  registerSCOyunTasima(registry, services);
 }
 
 }  // namespace ys::game

@@ -37,6 +37,10 @@ class SCKayitYoneticisi : public Component {
   /// Writes the record of save id kayitID (1 to 6) to its file at once; any other id is ignored.
   void VeriYaz(std::uint8_t kayitID);
 
+  /// Loads every record again, as at start, once a game brought from another device has replaced the
+  /// files: the controllers then play and show that game.
+  void reloadAll() { BaslangicVeriYukleyicisisi(); }
+
  private:
   std::string kaynakVerisiKayitYolu = KaynakKYon::fileName;
   std::string kategoriBaslatmaSayisiKayitYolu = KategoriBSayisiKYon::fileName;

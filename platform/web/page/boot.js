@@ -22,6 +22,8 @@ launch({
   if (!started.started) return;
   keepSavesAfterFirstSave(started.page.folder);
   const panel = new MovePanel(started.module, started.page.folder);
+  // The settings screen's move button opens this panel in the page.
+  started.page.openMove = () => panel.open();
   if (arrivingCode) panel.preview(arrivingCode);
   else panel.showLastMove();
 }).catch((e) => {

@@ -42,7 +42,9 @@ BAR_PREVIEW = PAGE[1] + "/Onizleme"
 OPTION_TEXT_PREVIEW = PAGE[2] + "/Onizleme/Metin"
 QUESTION_TEXT_PREVIEW = PAGE[3] + "/Onizleme/Metin"
 
-ROW_W, ROW_H, ROW_X, FIRST_ROW_Y, ROW_STEP = 960, 240, 60, 290, 255
+ROW_W, ROW_H, ROW_X, FIRST_ROW_Y, ROW_STEP = 960, 225, 60, 290, 240
+# Below the rows, 24 px apart from the last: the way to the move screen.
+MOVE_BUTTON = [60, 290 + 5 * 240 + 225 + 24, 960, 140]
 CARD = [60, 620, 960, 1100]  # the item list's card on a page with a preview
 TALL_CARD = [60, 470, 960, 1100]  # on a page without one
 
@@ -125,6 +127,9 @@ def _small_panel():
         _title("AYARLAR"),
         *[_page_row(i) for i in range(len(PAGES))],
         _sound_row(),
+        node("TasiButonu", MOVE_BUTTON, image=image("Buton/Camgobegi"),
+             button=button(call("SCOyunTasima", "BTN_TasimaEkraniniAc")),
+             text=text("OYUNU TAŞI", WHITE, 44, bold=True)),
     ])
 
 

@@ -1,20 +1,20 @@
-#include "app/move_game.h"
+#include "game/save/move_steps.h"
 
 #include "platform/bundle/game_folder.h"
 #include "platform/files/files.h"
 
-namespace ys {
+namespace ys::game {
 
 namespace {
 
 std::string asidePath(const std::string& dataDir) {
-  return dataDir + "/" + game::kReplacedGameFile;
+  return dataDir + "/" + kReplacedGameFile;
 }
 
 }  // namespace
 
 Result<std::vector<std::uint8_t>> exportGame(const std::string& dataDir) {
-  auto members = bundle::collect(dataDir, game::gameFileNames());
+  auto members = bundle::collect(dataDir, gameFileNames());
   if (!members) return members.error();
   if (members.value().empty())
     return Error{"Bu cihazda taşınacak bir oyun yok: henüz hiçbir kayıt yazılmamış."};
@@ -22,22 +22,21 @@ Result<std::vector<std::uint8_t>> exportGame(const std::string& dataDir) {
 }
 
 Result<ImportPreview> previewImport(const std::string& dataDir, std::span<const std::uint8_t> bundleBytes) {
-  auto incoming = bundle::unpack(bundleBytes, game::gameFileNames());
+  auto incoming = bundle::unpack(bundleBytes, gameFileNames());
   if (!incoming) return incoming.error();
-  auto here = bundle::collect(dataDir, game::gameFileNames());
+  auto here = bundle::collect(dataDir, gameFileNames());
   if (!here) return here.error();
   return ImportPreview{std::move(here).value(), std::move(incoming).value()};
 }
 
 Result<std::string> importGame(const std::string& dataDir, std::span<const std::uint8_t> bundleBytes,
                                const std::string& done) {
-  const auto incoming = bundle::unpack(bundleBytes, game::gameFileNames());
+  const auto incoming = bundle::unpack(bundleBytes, gameFileNames());
   if (!incoming) return incoming.error();
-  const auto replaced =
-      bundle::replaceGame(dataDir, game::gameFileNames(), bundleBytes, game::kReplacedGameFile);
+  const auto replaced = bundle::replaceGame(dataDir, gameFileNames(), bundleBytes, kReplacedGameFile);
   if (!replaced) return replaced.error();
-  return done + ": bu cihazdaki oyun (" + game::describe(replaced.value().before) + ") yerine " +
-         game::describe(incoming.value()) + " geldi; önceki oyun geri alınabilir.";
+  return done + ": bu cihazdaki oyun (" + describe(replaced.value().before) + ") yerine " +
+         describe(incoming.value()) + " geldi; önceki oyun geri alınabilir.";
 }
 
 bool canUndoImport(const std::string& dataDir) {
@@ -51,4 +50,4 @@ Result<std::string> undoImport(const std::string& dataDir) {
   return importGame(dataDir, bytes.value(), "Taşıma geri alındı");
 }
 
-}  // namespace ys
+}  // namespace ys::game

@@ -1,7 +1,7 @@
 #pragma once
 
-// Moving the data folder's game to or from another device: the steps that the command line and the
-// page's move panel share, each worded for the player.
+// Moving the data folder's game to or from another device: the steps that the command line, the
+// page's move panel and the game's own move screen share, each worded for the player.
 
 #include <cstdint>
 #include <span>
@@ -11,7 +11,7 @@
 #include "game/save/moved_game.h"
 #include "platform/base/result.h"
 
-namespace ys {
+namespace ys::game {
 
 /// The bundle of the game in `dataDir`; refused when it has no save file yet.
 Result<std::vector<std::uint8_t>> exportGame(const std::string& dataDir);
@@ -33,4 +33,4 @@ bool canUndoImport(const std::string& dataDir);
 /// Puts back the game that the last import replaced (the imported one then waits aside in its turn).
 Result<std::string> undoImport(const std::string& dataDir);
 
-}  // namespace ys
+}  // namespace ys::game
