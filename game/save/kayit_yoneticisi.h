@@ -38,7 +38,7 @@ class SCKayitYoneticisi : public Component {
 
   /// Loads every record again, as at start, once a game brought from another device has replaced the
   /// files: the controllers then play and show that game.
-  void reloadAll() { BaslangicVeriYukleyicisisi(); }
+  void reloadAll();
 
  private:
   /// What the manager knows of one row of the table in this run.

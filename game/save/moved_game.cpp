@@ -1,6 +1,7 @@
 #include "game/save/moved_game.h"
 
 #include "game/save/record_shape.h"
+#include "game/save/save_record_table.h"
 #include "game/save/save_records.h"
 
 namespace ys::game {
@@ -19,9 +20,10 @@ Record recordIn(const bundle::Members& members) {
 }  // namespace
 
 const std::vector<std::string>& gameFileNames() {
+  // The save-record table's files, so that a record added there travels too.
   static const std::vector<std::string> names = [] {
     std::vector<std::string> list;
-    for (const char* fileName : kSaveFileNames) list.emplace_back(fileName + 1);
+    for (const std::string& fileName : saveRecords().fileNames()) list.push_back(fileName.substr(1));
     return list;
   }();
   return names;
