@@ -48,7 +48,7 @@ int exportQr(const std::string& dataDir, const std::string& file, const std::str
 #else
   const auto bytes = game::exportGame(dataDir);
   if (!bytes) return refuse(bytes.error().message);
-  const auto code = qr::encode(browserLink(address, bundle::toText(bytes.value())));
+  const auto code = qr::encode(game::browserLink(address, bundle::toText(bytes.value())));
   if (!code) return refuse(code.error().message);
   if (auto written = files::replaceAtomically(file, qr::toPng(code.value(), kQrPixelsPerModule)); !written)
     return refuse("QR kodu yazılamadı: " + written.error().message);
@@ -60,15 +60,20 @@ int exportQr(const std::string& dataDir, const std::string& file, const std::str
 
 }  // namespace
 
-std::string browserLink(const std::string& webAddress, const std::string& bundleText) {
-  return webAddress + "#" + bundleText;
+std::string webAddressOf(const AppOptions& options) {
+  return options.webAddress.empty() ? std::string(YEDISORU_WEB_ADDRESS) : options.webAddress;
 }
+
+#ifdef YEDISORU_HAVE_QR
+std::vector<std::uint8_t> qrPictureOf(const std::string& text) {
+  const auto code = qr::encode(text);
+  return code ? qr::toPng(code.value(), kQrPixelsPerModule) : std::vector<std::uint8_t>{};
+}
+#endif
 
 int runMoveCommand(const AppOptions& options, const std::string& dataDir) {
   if (!options.exportFile.empty()) return exportTo(dataDir, options.exportFile);
-  if (!options.exportQrFile.empty())
-    return exportQr(dataDir, options.exportQrFile,
-                    options.webAddress.empty() ? std::string(YEDISORU_WEB_ADDRESS) : options.webAddress);
+  if (!options.exportQrFile.empty()) return exportQr(dataDir, options.exportQrFile, webAddressOf(options));
   if (!options.importFile.empty()) {
     const auto bytes = bundle::readBundleFile(options.importFile);
     if (!bytes) return refuse(bytes.error().message);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app_options.h"
 
@@ -11,7 +13,12 @@ namespace ys {
 /// 2 refused (a bad bundle, no web address), with the data folder unchanged.
 int runMoveCommand(const AppOptions& options, const std::string& dataDir);
 
-/// The link that opens the game of `bundleText` in the browser game at `webAddress`.
-std::string browserLink(const std::string& webAddress, const std::string& bundleText);
+/// The browser game's address: --web-address, else the one the build was given (maybe empty).
+std::string webAddressOf(const AppOptions& options);
+
+#ifdef YEDISORU_HAVE_QR
+/// A PNG of the QR code of `text`; empty when no code holds it.
+std::vector<std::uint8_t> qrPictureOf(const std::string& text);
+#endif
 
 }  // namespace ys

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ys::adnet {
 class AdvertService;
@@ -15,6 +17,11 @@ struct GameServices {
   adnet::AdvertService* adverts = nullptr;
   /// Where the move screen saves the game as a file for the player to carry: a folder they can find.
   std::string moveFileFolder;
+  /// The link a phone's camera opens to take the game to the browser: the browser game's address, then
+  /// '#' and the code; empty, the move screen shows no QR code.
+  std::string browserAddress;
+  /// A PNG of the QR code of a text, where this build can make one.
+  std::function<std::vector<std::uint8_t>(const std::string&)> qrPicture;
   /// Set where the page has a move panel of its own (the browser): the move button opens that instead.
   std::function<void()> openPageMovePanel;
 };

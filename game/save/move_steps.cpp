@@ -39,6 +39,10 @@ Result<std::string> importGame(const std::string& dataDir, std::span<const std::
          describe(incoming.value()) + " geldi; önceki oyun geri alınabilir.";
 }
 
+std::string browserLink(const std::string& webAddress, const std::string& code) {
+  return webAddress + "#" + code;
+}
+
 bool canUndoImport(const std::string& dataDir) {
   return files::fileExists(asidePath(dataDir));
 }

@@ -27,6 +27,9 @@ Result<ImportPreview> previewImport(const std::string& dataDir, std::span<const 
 Result<std::string> importGame(const std::string& dataDir, std::span<const std::uint8_t> bundleBytes,
                                const std::string& done = "Oyun alındı");
 
+/// The link that opens the game of `code` (its text form) in the browser game at `webAddress`.
+std::string browserLink(const std::string& webAddress, const std::string& code);
+
 /// Whether an import can be undone: the game it replaced is kept aside.
 bool canUndoImport(const std::string& dataDir);
 

@@ -5,6 +5,8 @@
 #include "platform/bundle/bundle.h"
 #include "platform/files/atomic_replace.h"
 
+#include <cstdio>
+
 namespace ys::game {
 
 namespace {
@@ -54,8 +56,34 @@ void SCOyunTasima::showScreen() {
 
 void SCOyunTasima::refresh() {
   const auto bytes = exportGame(engine().dataFolder());
-  kodMetni->text = bytes ? grouped(bundle::toText(bytes.value())) : bytes.error().message;
+  const std::string code = bytes ? bundle::toText(bytes.value()) : std::string();
+  kodMetni->text = bytes ? grouped(code) : bytes.error().message;
+  const bool qr = bytes && showQr(code);
+  qrGO->setActive(qr);
+  kodGO->setActive(!qr);
+  kodQrDegistirGO->setActive(qr);
   geriAlBTN->interactable = canUndoImport(engine().dataFolder());
+}
+
+bool SCOyunTasima::showQr(const std::string& code) {
+  const std::string& folder = engine().resources().runtimeDir();
+  if (services_.browserAddress.empty() || !services_.qrPicture || folder.empty()) return false;
+  const auto png = services_.qrPicture(browserLink(services_.browserAddress, code));
+  if (png.empty()) return false;
+  const std::string name = "TasimaQR" + std::to_string(++qrSayisi);
+  if (auto written = files::replaceAtomically(folder + "/" + name + ".png", png); !written) {
+    engine().logLine("taşıma: " + written.error().message);
+    return false;
+  }
+  if (qrSayisi > 1) std::remove((folder + "/TasimaQR" + std::to_string(qrSayisi - 1) + ".png").c_str());
+  qrResmi->sprite = Sprite{name};
+  return true;
+}
+
+void SCOyunTasima::BTN_KodQrDegistir() {
+  const bool qrShown = qrGO->activeSelf();
+  qrGO->setActive(!qrShown);
+  kodGO->setActive(qrShown);
 }
 
 void SCOyunTasima::BTN_DosyayaKaydet() {
@@ -129,7 +157,11 @@ void registerSCOyunTasima(ComponentRegistry& registry, const GameServices& servi
       .field("ayarlarGO", &SCOyunTasima::ayarlarGO)
       .field("tasimaEkraniGO", &SCOyunTasima::tasimaEkraniGO)
       .field("durumMetni", &SCOyunTasima::durumMetni)
+      .field("kodGO", &SCOyunTasima::kodGO)
       .field("kodMetni", &SCOyunTasima::kodMetni)
+      .field("qrGO", &SCOyunTasima::qrGO)
+      .field("qrResmi", &SCOyunTasima::qrResmi)
+      .field("kodQrDegistirGO", &SCOyunTasima::kodQrDegistirGO)
       .field("onayGO", &SCOyunTasima::onayGO)
       .field("onayMetni", &SCOyunTasima::onayMetni)
       .field("geriAlBTN", &SCOyunTasima::geriAlBTN)
@@ -137,7 +169,8 @@ void registerSCOyunTasima(ComponentRegistry& registry, const GameServices& servi
       .handler("BTN_DosyayaKaydet", &SCOyunTasima::BTN_DosyayaKaydet)
       .handler("BTN_GeleniAl", &SCOyunTasima::BTN_GeleniAl)
       .handler("BTN_BuOyunuKoru", &SCOyunTasima::BTN_BuOyunuKoru)
-      .handler("BTN_GeriAl", &SCOyunTasima::BTN_GeriAl);
+      .handler("BTN_GeriAl", &SCOyunTasima::BTN_GeriAl)
+      .handler("BTN_KodQrDegistir", &SCOyunTasima::BTN_KodQrDegistir);
 }
 
 }  // namespace ys::game

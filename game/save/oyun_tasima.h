@@ -23,7 +23,13 @@ class SCOyunTasima : public Component {
   GameObject* ayarlarGO = nullptr;
   GameObject* tasimaEkraniGO = nullptr;
   Text* durumMetni = nullptr;
+  GameObject* kodGO = nullptr;
   Text* kodMetni = nullptr;
+  // The QR code that opens the game in the browser, shown in the code's place where there is one; the
+  // switch between the two shows only then.
+  GameObject* qrGO = nullptr;
+  Image* qrResmi = nullptr;
+  GameObject* kodQrDegistirGO = nullptr;
   GameObject* onayGO = nullptr;
   Text* onayMetni = nullptr;
   Button* geriAlBTN = nullptr;
@@ -39,15 +45,20 @@ class SCOyunTasima : public Component {
   void BTN_GeleniAl();
   void BTN_BuOyunuKoru();
   void BTN_GeriAl();
+  void BTN_KodQrDegistir();
 
  private:
   const GameServices& services_;
   SCKayitYoneticisi* kayitYoneticisi = nullptr;
   // The bundle of the dropped file, waiting for the player's choice.
   std::vector<std::uint8_t> gelenPaket;
+  // Each new picture gets a name of its own, so that no front end shows one it kept from before.
+  int qrSayisi = 0;
 
   void showScreen();
   void refresh();
+  /// Whether a QR code of `code` is now on the screen.
+  bool showQr(const std::string& code);
   void offer(const std::string& path);
   void afterReplace(const Result<std::string>& line);
 };

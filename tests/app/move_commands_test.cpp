@@ -11,6 +11,7 @@
 
 #include "app/app_options.h"
 #include "app/run_game.h"
+#include "game/save/move_steps.h"
 #include "platform/bundle/bundle.h"
 
 namespace ys {
@@ -136,9 +137,9 @@ TEST_F(MoveCommands, TheQrPictureReadsBackAsTheLinkWithTheGameAfterTheHash) {
   while (std::fgets(buffer, sizeof buffer, pipe.get())) link += buffer;
   std::ifstream in(file, std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
-  EXPECT_EQ(
-      link,
-      browserLink(address, bundle::toText(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) + "\n");
+  EXPECT_EQ(link, game::browserLink(address,
+                                    bundle::toText(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) +
+                      "\n");
 }
 
 }  // namespace

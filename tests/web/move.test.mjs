@@ -1,11 +1,11 @@
-// A game carried from the desktop to the browser and back through the move panel: the desktop's QR
-// code read by zbarimg opens the page with the game after '#', the player sees both games and takes the
+// A game carried from the desktop to the browser and back through the move panel: the QR code on a
+// screenshot of the desktop's move screen, read by zbarimg, opens the page with the game after '#', the player sees both games and takes the
 // other, and every save file arrives byte for byte; the panel's download then imports on the desktop
 // with the same bytes again.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, SOURCE } from './browser.mjs';
@@ -26,7 +26,7 @@ after(async () => {
 });
 
 function desktop(args) {
-  const run = spawnSync(DESKTOP, ['--headless', ...args],
+  const run = spawnSync(DESKTOP, [...(args.includes('--offscreen') ? [] : ['--headless']), ...args],
     { cwd: scratch, env: { ...process.env, XDG_DATA_HOME: join(scratch, 'xdg'), SDL_VIDEODRIVER: 'dummy' } });
   assert.equal(run.status, 0, `desktop ${args.join(' ')}: ${run.stdout}${run.stderr}`);
   return String(run.stdout);
@@ -72,12 +72,16 @@ test('desktop -> browser by the QR link -> desktop by the downloaded file, every
   const played = join(scratch, 'played');
   desktop(['--locale', 'tr_TR', '--seed', '7', '--data-dir', played, '--script',
     SOURCE + 'tests/scenarios/categories_unlock.scn']);
+  // The desktop's move screen, photographed offscreen with the page's address as the browser game's.
+  const qr = join(scratch, 'move-screen.png');
+  const script = join(scratch, 'move-screen.scn');
+  writeFileSync(script, ['wait 3.5', 'click @SCOnYukleyici.baslatBTN', 'click /Canvas/Kategoriler/UstBar/AyarlarButonu',
+    'click /Canvas/Ayarlar/KucukAyarSlotlari/TasiButonu', 'expect @SCOyunTasima.qrGO active true', 'wait 1',
+    `screenshot ${qr}`, ''].join('\n'));
+  desktop(['--offscreen', '--data-dir', played, '--web-address', b.server.url, '--script', script]);
+  if (SHOTS) copyFileSync(qr, join(SHOTS, 'desktop-move-screen.png'));
   const game = saveFiles(played);
   assert.ok(Object.keys(game).length >= 5);
-
-  const qr = join(scratch, 'qr.png');
-  const said = desktop(['--data-dir', played, '--export-qr', qr, '--web-address', b.server.url]);
-  console.log(said.trim());
   const zbar = spawnSync('zbarimg', ['-q', '--raw', qr]);
   assert.equal(zbar.status, 0, String(zbar.stderr));
   const link = String(zbar.stdout).trim();

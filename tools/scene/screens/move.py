@@ -8,6 +8,8 @@ from scene_style import DIM, INK, MUTED_INK, TEXT_SHADOW, WHITE
 PATH = "/Canvas/Tasima"
 STATUS = PATH + "/Durum"
 CODE = PATH + "/KodKarti/Kod"
+QR = PATH + "/KodKarti/QR"
+SWITCH = PATH + "/KodKarti/DegistirButonu"
 CONFIRM = PATH + "/Onay"
 CONFIRM_TEXT = CONFIRM + "/Kart/Metin"
 UNDO = PATH + "/GeriAlButonu"
@@ -53,6 +55,11 @@ def build():
         node("KodKarti", [60, 860, 960, 800], image=image("Panel/Kart", raycast=False), children=[
             node("Baslik", [30, 40, 900, 50], text=text("OYUNUN KODU", MUTED_INK, 36, bold=True, align="left")),
             node("Kod", [30, 110, 900, 660], text=text("", INK, 36, align="left", valign="top")),
+            # Shown in the code's place when the build knows the browser game's address.
+            node("QR", [200, 90, 560, 560], active=False, image=image(raycast=False)),
+            node("DegistirButonu", [180, 650, 600, 124], active=False, image=image("Buton/Camgobegi"),
+                 button=button(call(MOVE, "BTN_KodQrDegistir")),
+                 text=text("KOD / QR", WHITE, 40, bold=True)),
         ]),
         node("GeriAlButonu", [60, 1684, 960, 140], image=image("Buton/Camgobegi"),
              button=button(call(MOVE, "BTN_GeriAl")),
