@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, SOURCE } from './browser.mjs';
+import { openBrowser, start, touch, SOURCE } from './browser.mjs';
 
 const DESKTOP = process.env.YEDISORU_DESKTOP || SOURCE + 'build/release/app/yedisoru';
 // Where the screenshots of the panel go when someone wants to look at them.
@@ -113,11 +113,14 @@ test('desktop -> browser by the QR link -> desktop by the downloaded file, every
   assertSameFiles(saveFiles(back), game);
 });
 
-test('a pasted code that is not a game is refused in the panel and nothing changes', async () => {
+test('the settings screen opens the panel; a pasted code that is not a game is refused there', async () => {
   const context = await b.phone();
   const page = await context.newPage();
   await page.goto(b.server.url);
-  await page.locator('#tasi-ac').click();
+  await start(page);
+  await touch(page, '/Canvas/Kategoriler/UstBar/AyarlarButonu');
+  await touch(page, '/Canvas/Ayarlar/KucukAyarSlotlari/TasiButonu');
+  await page.locator('#tasi').waitFor({ state: 'visible', timeout: 10000 });
   await page.locator('#tasi-yapistir').fill('YSTAbozukbirkod');
   await page.locator('#tasi-koddan').click();
   await page.locator('#tasi-durum').filter({ hasText: 'Yedi Soru paketi değil' }).waitFor({ timeout: 10000 });

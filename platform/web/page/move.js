@@ -87,7 +87,6 @@ export class MovePanel {
   build() {
     document.head.append(element('link', { rel: 'stylesheet', href: 'move.css' }));
     const button = (id, text) => element('button', { id, type: 'button', text });
-    this.opener = button('tasi-ac', 'Oyunu taşı');
     this.status = element('p', { id: 'tasi-durum', role: 'status' });
     this.persisted = element('p', { id: 'tasi-kalici' });
     this.codeBox = element('textarea', { id: 'tasi-kod', readonly: '', rows: '3', 'aria-label': 'Bu cihazdaki oyunun kodu' });
@@ -118,8 +117,8 @@ export class MovePanel {
         element('div', { class: 'tasi-dugmeler' }, fromFile, this.undo),
         this.pasteBox, fromCode, this.picker),
       close);
-    document.body.append(this.opener, this.dialog);
-    this.opener.addEventListener('click', () => this.open());
+    // The settings screen's move button opens it (page.openMove); a link with a game opens it too.
+    document.body.append(this.dialog);
     close.addEventListener('click', () => this.dialog.close());
     download.addEventListener('click', () => this.download());
     this.share.addEventListener('click', () => this.shareFile());
