@@ -5,9 +5,13 @@ import { MovePanel, keepSavesAfterFirstSave, takeCodeFromAddress } from './move.
 // A link from another device's QR code carries its game after '#'; it leaves the address bar at once.
 const arrivingCode = takeCodeFromAddress();
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {
+// Registered once the first screen has come: the offline copy then finds those files in the browser's
+// cache, and its own downloads take nothing from what the first screen is waiting for.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return null;
+  return navigator.serviceWorker.register('sw.js').catch(() => {
     // Without it the game still plays; it only needs the network next time.
+    return null;
   });
 }
 
@@ -18,6 +22,7 @@ launch({
   args: lessMotion ? ['--reduce-motion'] : [],
   canvas: document.getElementById('sahne'),
   live: document.getElementById('duyuru'),
+  keepForOffline,
 }).then((started) => {
   if (!started.started) return;
   keepSavesAfterFirstSave(started.page.folder);
