@@ -8,6 +8,7 @@
 #include "game/contest/untimed_play.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/oyun_tasima.h"
 #include "game/startup/baslangic.h"
 #include "game/startup/buton_islemleri.h"
 #include "game/startup/on_yukleyici.h"
@@ -30,6 +31,7 @@ void registerComponents(ComponentRegistry& registry, const GameServices& service
   registerSCOnYukleyici(registry);
   registerSCButonIslemleri(registry);
   registerSCSurumYonetimi(registry);
+  registerSCOyunTasima(registry, services);
 }
 
 }  // namespace ys::game

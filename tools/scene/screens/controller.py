@@ -8,7 +8,7 @@ identifier before the adverts make their first request, which then already carri
 
 from scene_nodes import component, node
 from scene_style import OPTION_TEXT, WHITE
-from screens import background, categories, popups, preloader, quiz, settings
+from screens import background, categories, move, popups, preloader, quiz, settings
 
 
 def build():
@@ -94,4 +94,16 @@ def build():
                   baslatBTN=preloader.START),
         component("SCButonIslemleri", soruMetni=quiz.QUESTION),
         component("SCSurumYonetimi"),
+        component("SCOyunTasima",
+                  ayarlarGO=settings.PATH,
+                  tasimaEkraniGO=move.PATH,
+                  durumMetni=move.STATUS,
+                  kodGO=move.CODE,
+                  kodMetni=move.CODE,
+                  qrGO=move.QR,
+                  qrResmi=move.QR,
+                  kodQrDegistirGO=move.SWITCH,
+                  onayGO=move.CONFIRM,
+                  onayMetni=move.CONFIRM_TEXT,
+                  geriAlBTN=move.UNDO),
     ])
