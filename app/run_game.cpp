@@ -12,6 +12,7 @@
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
 #include "app/legacy_data.h"
+#include "app/stats_commands.h"
 #include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
@@ -143,6 +144,7 @@ int runGame(const AppOptions& options) {
     if (frontEnd == nullptr) return fail(frontEndError);
     driver.emplace(engine, scene, *frontEnd, kAnswerRule);
     addAdvertCommands(*driver, *adverts.scripted);
+    addStatsCommands(*driver);
     if (auto error = driver->loadFile(options.script)) {
       std::cerr << *error << '\n';
       return kScriptCannotRun;

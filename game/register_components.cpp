@@ -11,6 +11,7 @@
 #include "game/startup/buton_islemleri.h"
 #include "game/startup/on_yukleyici.h"
 #include "game/startup/surum_yonetimi.h"
+#include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
 
 namespace ys::game {
@@ -28,6 +29,7 @@ void registerComponents(ComponentRegistry& registry, const GameServices& service
   registerSCOnYukleyici(registry);
   registerSCButonIslemleri(registry);
   registerSCSurumYonetimi(registry);
+  registerStatsController(registry);
 }
 
 }  // namespace ys::game

@@ -11,6 +11,7 @@
 #include "game/contest/right_option_log.h"
 #include "game/contest/soru_bankasi.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -33,6 +34,7 @@ void SCYarismaIslemleri::start() {
   ayarlar = getComponent<SCAyarlar>();
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
+  recorder = getComponent<StatsController>();
 }
 
 // ---- Start of a contest or of its next question ------------------------------------------------------
@@ -48,12 +50,14 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   yarismaArayuzuGO->setActive(true);
   // One countdown serves the whole contest: the remaining time and the line are left as they are.
   yarismaBasladi = true;
+  if (recorder != nullptr) recorder->questionShown(static_cast<std::uint8_t>(soruTuru), soruSeviyesi);
   SoruTuruSec(soruTuru);
 }
 
 // ---- Category dispatch ----------------------------------------------------------------------------------
 
 void SCYarismaIslemleri::SoruTuruSec(int mSTuru) {
+  if (mSTuru >= 1 && mSTuru <= 4) askedCategory = static_cast<std::uint8_t>(mSTuru);
   switch (mSTuru) {
     case 0:
       // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.

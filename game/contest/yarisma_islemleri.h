@@ -13,6 +13,7 @@
 
 namespace ys::game {
 
+class ContestRecorder;
 class SCAyarlar;
 class SCKategoriIslemleri;
 class SCKayitYoneticisi;
@@ -91,6 +92,10 @@ class SCYarismaIslemleri : public Component {
   SCKaynaklar* kaynaklar = nullptr;
   SCKayitYoneticisi* kayitYoneticisi = nullptr;
   std::int32_t toplamKazanilanOdul = 0;
+  // Told of each question, answer and way out; a scene without the statistics has none.
+  ContestRecorder* recorder = nullptr;
+  // The category of the question on screen, which in a shuffled contest is the one drawn for it.
+  std::uint8_t askedCategory = 0;
 
   // Counts the returns to the category screen, so that a reveal step still waiting from a contest
   // that has been left knows it has nothing to reveal.

@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from scene_json import dumps  # noqa: E402
-from screens import background, categories, controller, popups, preloader, quiz, settings  # noqa: E402
+from screens import background, categories, controller, popups, preloader, quiz, settings, stats  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -37,6 +37,8 @@ def assemble():
         categories.build(),   # the scene starts here
         quiz.build(),
         settings.build(),
+        stats.build(),
+        stats.build_missed(),
         popups.build(),       # over every screen
         preloader.build(),    # over everything, until the player starts
     ]}

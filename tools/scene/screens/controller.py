@@ -8,7 +8,7 @@ identifier before the adverts make their first request, which then already carri
 
 from scene_nodes import component, node
 from scene_style import OPTION_TEXT, WHITE
-from screens import background, categories, popups, preloader, quiz, settings
+from screens import background, categories, popups, preloader, quiz, settings, stats
 
 
 def build():
@@ -77,6 +77,12 @@ def build():
                   sayacLine=quiz.LINE,
                   countdownTick=quiz.TICK),
         component("SCKayitYoneticisi"),
+        component("StatsController",
+                  statsScreen=stats.PATH,
+                  missedScreen=stats.MISSED,
+                  rightBar=stats.RIGHT_BAR,
+                  chosenBar=stats.CHOSEN_BAR,
+                  otherBar=stats.OTHER_BAR),
         # After the appearance controller, whose quiz music it picks, and before the adverts, so that
         # the first advert request already carries the identifier it forms.
         component("SCBaslangic"),
