@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/app_folders.h"
-#include "game/save/save_records.h"
+#include "game/save/save_record_table.h"
 #include "game/startup/baslangic.h"
 #include "platform/files/move_entries.h"
 
@@ -14,7 +14,7 @@ namespace ys {
 namespace {
 
 std::vector<std::string> gameEntries() {
-  std::vector<std::string> names(std::begin(game::kSaveFileNames), std::end(game::kSaveFileNames));
+  std::vector<std::string> names = game::saveRecords().fileNames();
   names.emplace_back(game::kVarsayilanOyunKlasoru);
   return names;
 }
