@@ -37,8 +37,9 @@ struct PlayerStats {
   std::array<std::uint32_t, kQuestionCategories> rightByCategory{};
   std::array<std::uint32_t, kQuestionCategories> wrongByCategory{};
   std::uint32_t largestPrize = 0;
-  std::uint64_t goldFromContests = 0;
-  std::uint64_t goldFromAdverts = 0;
+  // Gold counts in the wallet's own signed kind, never below 0, and stop at its largest value.
+  std::int64_t goldFromContests = 0;
+  std::int64_t goldFromAdverts = 0;
   std::uint32_t longestRightRun = 0;
   std::vector<MissedQuestion> missed;  // newest first, at most kMissedKept
 
@@ -78,8 +79,10 @@ struct ContestEnd {
 /// A count that stops at its largest value instead of wrapping to 0.
 template <class T>
 constexpr T addSaturating(T count, std::uint64_t more) {
+  // Only counts of 0 or more come here, so `most - count` is never negative.
   constexpr T most = std::numeric_limits<T>::max();
-  return more >= static_cast<std::uint64_t>(most - count) ? most : static_cast<T>(count + more);
+  return more >= static_cast<std::uint64_t>(most - count) ? most
+                                                          : static_cast<T>(count + static_cast<T>(more));
 }
 
 /// The contest shows a question at `level`.

@@ -1,14 +1,13 @@
-// The statistics controller, first half: the record's life, from its file at start through what the
-// contest and the adverts tell it to each write. The two pages are in stats_page.cpp.
+// The statistics controller, first half: what the contest and the adverts tell it, and the write
+// that follows each. The two pages are in stats_page.cpp.
 #include "game/stats/stats_controller.h"
 
 #include <chrono>
 
 #include "game/contest/soru_bankasi.h"
-#include "game/save/kept_aside.h"
-#include "game/stats/stats_file.h"
+#include "game/save/kayit_yoneticisi.h"
+#include "game/stats/stats_record.h"
 #include "platform/engine/engine.h"
-#include "platform/files/atomic_replace.h"
 
 namespace ys::game {
 
@@ -19,56 +18,17 @@ std::int64_t secondsNow() {
       .count();
 }
 
-// Far more than fifty missed questions and every count take.
-constexpr std::size_t kStatsFileLimit = 64 * 1024;
-
 }  // namespace
 
 void StatsController::start() {
   sorular_ = getComponent<SCSorular>();
+  kayitYoneticisi_ = getComponent<SCKayitYoneticisi>();
   if (!now) now = secondsNow;
   restingOptionColor_ = missedPage.option[0].text->color;
-  load();
-}
-
-std::string StatsController::filePath() const {
-  return engine().dataFolder() + kStatsFileName;
-}
-
-void StatsController::load() {
-  const std::string path = filePath();
-  if (!somethingAt(path)) return;
-  const auto bytes = files::readAll(path, kStatsFileLimit, *readCalls_);
-  if (!bytes && bytes.error().unreadableNow) {
-    heldBack_ = true;
-    engine().logLine("statistics file '" + path +
-                     "' cannot be read now, left in place: " + bytes.error().message);
-    return;
-  }
-  const auto read = bytes ? decodeStats(bytes.value()) : Result<PlayerStats>(bytes.error());
-  if (read) {
-    stats_ = read.value();
-    return;
-  }
-  const auto kept = keepAside(path);
-  if (kept) {
-    engine().logLine("statistics file '" + path + "' cannot be read, kept aside as '" + kept.value() +
-                     "', statistics start empty: " + read.error().message);
-  } else {
-    // Whatever stops the rename also stops the atomic replace, so the file survives this run.
-    heldBack_ = true;
-    engine().logLine("statistics file '" + path +
-                     "' cannot be read nor kept aside, statistics start empty: " + read.error().message +
-                     "; " + kept.error().message);
-  }
 }
 
 void StatsController::save() {
-  if (heldBack_) return;
-  const auto bytes = encodeStats(stats_);
-  // A failed write leaves the old file whole; the next one carries everything since.
-  if (const auto status = files::replaceAtomically(filePath(), bytes); !status)
-    engine().logLine("statistics not written: " + status.error().message);
+  if (kayitYoneticisi_ != nullptr) kayitYoneticisi_->VeriYaz(IstatistikKYon::saveId);
 }
 
 void StatsController::questionShown(std::uint8_t mode, std::uint8_t level) {

@@ -7,17 +7,16 @@
 #include "game/stats/player_stats.h"
 #include "game/stats/stats_page_parts.h"
 #include "platform/engine/component.h"
-#include "platform/files/files.h"
 #include "platform/scene/registry.h"
 
 namespace ys::game {
 
+class SCKayitYoneticisi;
 class SCSorular;
 
-/// The player's record: kept in a file of its own beside the six save files, added to when a contest
-/// ends and when an advert pays gold, and shown on the statistics page and the missed-questions page.
-/// A file that was read whole but holds no valid record is kept aside and the record starts empty; one
-/// the system would not read now is left in place and not written over in this run.
+/// The player's record: a save record of its own on the save manager's table, added to when a contest
+/// ends and when an advert pays gold, written at once each time, and shown on the statistics page and
+/// the missed-questions page.
 class StatsController : public Component, public ContestRecorder {
  public:
   GameObject* statsScreen = nullptr;
@@ -32,12 +31,12 @@ class StatsController : public Component, public ContestRecorder {
 
   /// The clock of the missed questions' times; tests hand in their own before start().
   std::function<std::int64_t()> now;
-  /// The calls the load reads the file through; tests hand in failing ones before start().
-  void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
 
   void start() override;
 
   const PlayerStats& stats() const { return stats_; }
+  /// The record as the save manager read it, or empty where there was none.
+  void useStats(PlayerStats stats) { stats_ = std::move(stats); }
 
   // ---- What the contest and the adverts tell it ----
   void questionShown(std::uint8_t mode, std::uint8_t level) override;
@@ -58,16 +57,12 @@ class StatsController : public Component, public ContestRecorder {
   PlayerStats stats_;
   ContestTally tally_;
   bool contestOpen_ = false;
-  // A file there at start that the system would not read: writing now could replace a good record.
-  bool heldBack_ = false;
   std::size_t missedShown_ = 0;
   // The options' text colour as the scene gives it, for the options that carry no mark.
   Color restingOptionColor_;
   const SCSorular* sorular_ = nullptr;
-  const files::ReadCalls* readCalls_ = &files::readCalls();
+  SCKayitYoneticisi* kayitYoneticisi_ = nullptr;
 
-  std::string filePath() const;
-  void load();
   void save();
   void showMissed();
 };

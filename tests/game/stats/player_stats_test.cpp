@@ -70,7 +70,7 @@ TEST(PlayerStats, TheMissedListKeepsTheNewestFiftyNewestFirst) {
 
 TEST(PlayerStats, CountsStopAtTheirLargestValue) {
   constexpr auto most32 = std::numeric_limits<std::uint32_t>::max();
-  constexpr auto most64 = std::numeric_limits<std::uint64_t>::max();
+  constexpr auto most64 = std::numeric_limits<std::int64_t>::max();
   PlayerStats stats;
   stats.contestsByMode[1] = most32;
   stats.contestsByLevelReached[0] = most32;
