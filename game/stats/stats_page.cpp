@@ -123,6 +123,7 @@ void StatsController::showMissed() {
   if (!any) {
     missedPage.about->text = "";
     missedPage.question->text = "";
+    missedPage.verdict->text = "";
     return;
   }
   const MissedQuestion& missed = stats_.missed[missedShown_];
@@ -131,6 +132,9 @@ void StatsController::showMissed() {
   const SoruJeneratoru* question = sorular_ != nullptr ? findQuestion(*sorular_, missed) : nullptr;
   missedPage.question->text =
       question != nullptr ? question->soruMetni : "Bu soru artık soru bankasında yok.";
+  const auto letter = [](std::uint8_t option) { return std::string(1, static_cast<char>('A' + option - 1)); };
+  missedPage.verdict->text =
+      "Doğru yanıt: " + letter(missed.right) + " · Sizin yanıtınız: " + letter(missed.chosen);
   const std::string none;
   const std::string* optionTexts[3] = {&none, &none, &none};
   if (question != nullptr) {
@@ -150,8 +154,7 @@ void StatsController::showMissed() {
     option.text->color = isRight || isChosen ? Color{1, 1, 1, 1} : restingOptionColor_;
     option.outline->enabled = isRight || isChosen;
     // The letter in orange, as the contest writes it.
-    const std::string letter = std::string("<Color=#FF6000>") + static_cast<char>('A' + i) + ": </color>";
-    option.text->text = letter + *optionTexts[i];
+    option.text->text = "<Color=#FF6000>" + letter(number) + ": </color>" + *optionTexts[i];
   }
 }
 

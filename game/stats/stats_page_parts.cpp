@@ -86,8 +86,8 @@ const PartsBuilder<StatsPage>& statsPage() {
 }
 
 // The missed page: its top bar (child 0) ends with the page number, its card (child 1) holds what
-// the question is about, the question and the empty list's line; then the options and the two ways
-// through the list.
+// the question is about, the question, the empty list's line and the verdict in words; then the
+// options and the two ways through the list.
 const PartsBuilder<MissedPage>& missedPage() {
   static const PartsBuilder<MissedPage> built = [] {
     PartsBuilder<MissedPage> b;
@@ -95,6 +95,7 @@ const PartsBuilder<MissedPage>& missedPage() {
     b.add("missedPage.about", "#1/#0", &MissedPage::about);
     b.add("missedPage.question", "#1/#1", &MissedPage::question);
     b.add("missedPage.empty", "#1/#2", &MissedPage::empty);
+    b.add("missedPage.verdict", "#1/#3", &MissedPage::verdict);
     b.add("missedPage.options", "#2", &MissedPage::options);
     b.add("missedPage.previous", "#3", &MissedPage::previous);
     b.add("missedPage.next", "#4", &MissedPage::next);

@@ -47,6 +47,8 @@ struct MissedPage {
   Text* about = nullptr;
   Text* question = nullptr;
   GameObject* empty = nullptr;
+  // Which option was right and which was chosen, in words, for a player who cannot tell the bars apart.
+  Text* verdict = nullptr;
   GameObject* options = nullptr;
   std::array<MissedOption, 3> option{};
   GameObject* previous = nullptr;

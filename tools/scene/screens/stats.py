@@ -7,7 +7,7 @@ rows, each a medal, a track whose child 0 is the bar, and the count at child 2),
 card (a heading; the shuffle row with its count at child 1; the four category rows, each an icon, a
 name, the contests at child 2 and at child 3 a track holding the red bar, the green bar over it and
 the two counts). The missed page: child 0 the top bar with the page number at child 2, child 1 the
-question card (what it is about, the question, the empty list's line), child 2 the three options
+question card (what it is about, the question, the empty list's line, the verdict), child 2 the three options
 (each a bar with its text, the right mark and the chosen mark), children 3 and 4 the ways through.
 """
 
@@ -134,9 +134,10 @@ OPTION_Y, OPTION_STEP = 860, 190
 def _missed_card():
     return node("SoruKarti", [CARD_X, 200, CARD_W, 630], image=image("Panel/KartOrta", raycast=False), children=[
         node("Hakkinda", [40, 30, 880, 56], text=text("", TEAL, 38, bold=True, align="left", wrap=False)),
-        node("Soru", [40, 100, 880, 480], text=text("", INK, 46, bold=True)),
+        node("Soru", [40, 96, 880, 410], text=text("", INK, 46, bold=True)),
         node("Bos", [40, 100, 880, 480], active=False,
              text=text("Henüz yanlış yanıtladığınız bir soru yok.", MUTED_INK, 44)),
+        node("Sonuc", [40, 516, 880, 56], text=text("", MUTED_INK, 38, bold=True, align="left", wrap=False)),
     ])
 
 
