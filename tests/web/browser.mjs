@@ -53,3 +53,19 @@ export async function touch(page, path) {
   const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
   await page.touchscreen.tap(x, y);
 }
+
+const START = '/Canvas/OnYukleyici/BaslatButonu';
+
+// Past the preloader: its start button works once loading is over, so it is tapped, frames later
+// again, until the preloader's logo has gone from the canvas.
+export async function start(page) {
+  await shows(page, 'BAŞLA');
+  for (let i = 0; i < 60; i++) {
+    await touch(page, START);
+    await frames(page, 10);
+    const gone = await page.evaluate(() =>
+      !window.yedisoruPage.painter.last.items.some((i) => i.file && i.file.includes('Preloader/Logo')));
+    if (gone) return;
+  }
+  throw new Error('the start button never took the tap');
+}

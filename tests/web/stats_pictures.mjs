@@ -4,27 +4,13 @@
 // region says on each.
 //   node stats_pictures.mjs DATA_FOLDER OUT_FOLDER
 import { join } from 'node:path';
-import { openBrowser, frames, shows, touch } from './browser.mjs';
+import { openBrowser, frames, start, touch } from './browser.mjs';
 import { fixtureFiles } from './scenario_launches.mjs';
 
 const [data, out] = process.argv.slice(2);
 if (!data || !out) {
   console.error('usage: node stats_pictures.mjs DATA_FOLDER OUT_FOLDER');
   process.exit(2);
-}
-
-const START = '/Canvas/OnYukleyici/BaslatButonu';
-
-async function start(page) {
-  await shows(page, 'BAŞLA');
-  for (let i = 0; i < 60; i++) {
-    await touch(page, START);
-    await frames(page, 10);
-    const gone = await page.evaluate(() =>
-      !window.yedisoruPage.painter.last.items.some((i) => i.file && i.file.includes('Preloader/Logo')));
-    if (gone) return;
-  }
-  throw new Error('the start button never took the tap');
 }
 
 const b = await openBrowser();
