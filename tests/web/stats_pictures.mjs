@@ -1,4 +1,4 @@
-// Photographs the statistics pages in the phone's browser, for a person to look at: the data folder
+// Photographs the category screen and the statistics pages in the phone's browser, for a person to look at: the data folder
 // of a played game (e.g. after tools/stats_soak.py) goes into IndexedDB, then the page is played to
 // the statistics and the missed questions, at 390 x 844 and at 320 x 568. Also prints what the live
 // region says on each.
@@ -30,6 +30,8 @@ try {
     await page.goto(b.server.url);
     await start(page);
     const said = () => page.evaluate(() => document.getElementById('duyuru').textContent);
+    await frames(page, 30);
+    await page.screenshot({ path: join(out, `kategoriler-${width}x${height}.png`) });
     await touch(page, '/Canvas/Kategoriler/IstatistikButonu');
     await frames(page, 30);
     await page.screenshot({ path: join(out, `istatistikler-${width}x${height}.png`) });
