@@ -123,10 +123,21 @@ void SCKategoriIslemleri::BTN_KategoriAc(int kategoriID) {
     kaynaklar->YetersizKaynak(price);
     return;
   }
+  // Nothing is paid for an unlock that is not kept: the statuses are written before any gold is taken,
+  // and a held-back record refuses the purchase outright.
+  if (!kayitYoneticisi->yazilabilir(KategoriStatuKYon::saveId) ||
+      !kayitYoneticisi->yazilabilir(KaynakKYon::saveId)) {
+    kaynaklar->KayitYapilamadi();
+    return;
+  }
+  *flag = true;
+  if (!kayitYoneticisi->VeriYaz(KategoriStatuKYon::saveId)) {
+    *flag = false;
+    kaynaklar->KayitYapilamadi();
+    return;
+  }
   kaynaklar->AltinPROP(kaynaklar->AltinPROP() - price);
   kaynaklar->AltinAta();
-  *flag = true;
-  kayitYoneticisi->VeriYaz(KategoriStatuKYon::saveId);
   kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   (this->*status)();
 }

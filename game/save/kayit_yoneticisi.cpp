@@ -33,13 +33,26 @@ void SCKayitYoneticisi::start() {
   }
   // A crash in the middle of a write leaves its temporary file beside the save (the save itself is
   // whole); clear those away before loading so they do not pile up from one launch to the next.
-  for (const RowState& state : rows_) files::removeStaleTemporaries(pathOf(state.row->fileName));
+  for (const RowState& state : rows_) {
+    const auto swept = files::removeStaleTemporaries(pathOf(state.row->fileName));
+    if (!swept) {
+      // The loads below report any file they cannot read; leftovers wait for a later launch.
+      engine().logLine("data folder not swept of unfinished writes: " + swept.error().message);
+      break;
+    }
+  }
   BaslangicVeriYukleyicisisi();
 }
 
-void SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
-  if (RowState* state = stateOf(kayitID)) VeriYaz(*state, state->row->fileName);
-  // no record has any other id
+bool SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
+  if (RowState* state = stateOf(kayitID)) return VeriYaz(*state, state->row->fileName);
+  return false;  // no record has any other id
+}
+
+bool SCKayitYoneticisi::yazilabilir(std::uint8_t kayitID) const {
+  for (const RowState& state : rows_)
+    if (state.row->saveId == kayitID) return state.owner != nullptr && !state.heldBack;
+  return false;
 }
 
 SCKayitYoneticisi::RowState* SCKayitYoneticisi::stateOf(std::uint8_t kayitID) {
@@ -50,19 +63,20 @@ SCKayitYoneticisi::RowState* SCKayitYoneticisi::stateOf(std::uint8_t kayitID) {
 
 // A failed write leaves the old file whole (the replace is atomic) and the controller keeps its new
 // value, so the game goes on and the next write of the record carries it.
-void SCKayitYoneticisi::VeriYaz(RowState& state, const std::string& dosyaYolu) {
+bool SCKayitYoneticisi::VeriYaz(RowState& state, const std::string& dosyaYolu) {
   const std::string kayitID = std::to_string(state.row->saveId);
   if (state.heldBack) {
     if (!state.heldBackLogged)
       engine().logLine("save id " + kayitID + " not written in this run: its file '" + pathOf(dosyaYolu) +
                        "' could not be read at start and is kept as it is");
     state.heldBackLogged = true;
-    return;
+    return false;
   }
   const auto bytes = state.row->encode(*state.owner);
-  const Status status =
-      bytes ? files::replaceAtomically(pathOf(dosyaYolu), bytes.value()) : Status{bytes.error()};
+  const Status status = bytes ? files::replaceAtomically(pathOf(dosyaYolu), bytes.value(), *writeCalls_)
+                              : Status{bytes.error()};
   if (!status) engine().logLine("save id " + kayitID + " not written: " + status.error().message);
+  return status.ok();
 }
 
 // Only a file read whole and found wrong is damage; one the system would not read now may be a good

@@ -7,6 +7,7 @@
 #include "game/save/save_record_table.h"
 #include "game/save/save_records.h"
 #include "platform/engine/component.h"
+#include "platform/files/atomic_replace.h"
 #include "platform/files/files.h"
 #include "platform/scene/registry.h"
 
@@ -27,6 +28,10 @@ class SCKayitYoneticisi : public Component {
   void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
   /// The records it keeps, instead of the game's own; tests hand in a table before start().
   void useRecords(const SaveRecordTable& records) { records_ = &records; }
+  const files::ReadCalls& readCalls() const { return *readCalls_; }
+  /// The calls the writes replace the save files through; tests hand in failing ones.
+  void useWriteCalls(const files::SystemCalls& calls) { writeCalls_ = &calls; }
+  const files::SystemCalls& writeCalls() const { return *writeCalls_; }
 
   /// Finds each record's controller beside it and loads every record, in save-id order. The appearance
   /// controller must have started first: the routines that show the looks and the sound write through
@@ -34,7 +39,11 @@ class SCKayitYoneticisi : public Component {
   void start() override;
 
   /// Writes the record of save id kayitID to its file at once; an id no record has is ignored.
-  void VeriYaz(std::uint8_t kayitID);
+  /// True when the file now holds the record: false when the write failed or is held back.
+  bool VeriYaz(std::uint8_t kayitID);
+  /// Whether the record of kayitID is written in this run at all: false for one held back since start.
+  /// A purchase asks before it takes any gold, so that nothing is paid for a record that is not kept.
+  bool yazilabilir(std::uint8_t kayitID) const;
 
  private:
   /// What the manager knows of one row of the table in this run.
@@ -51,13 +60,14 @@ class SCKayitYoneticisi : public Component {
 
   const SaveRecordTable* records_ = &saveRecords();
   const files::ReadCalls* readCalls_ = &files::readCalls();
+  const files::SystemCalls* writeCalls_ = &files::systemCalls();
   std::vector<RowState> rows_;
 
   /// The state of kayitID's row, or none for an id no record has.
   RowState* stateOf(std::uint8_t kayitID);
 
   /// Fills a fresh record of kayitID from its controller and replaces the file dosyaYolu with it.
-  void VeriYaz(RowState& state, const std::string& dosyaYolu);
+  bool VeriYaz(RowState& state, const std::string& dosyaYolu);
   /// Copies the record in the file dosyaYolu into its controller. False when the file cannot be read:
   /// it is then kept aside, or left in place with the record's writes held back, and the controller
   /// is left as it was.
