@@ -18,7 +18,10 @@ jobs=$(nproc)
 
 cmake --preset fuzz >/dev/null
 # The fuzz targets join the `fuzzers` target as their libraries add them; until one does, skip.
-if cmake --build --preset fuzz --target help | grep -q '^fuzzers:'; then
+# (The list goes to a file first: grep -q stops reading at its match, and under pipefail the writer's
+# broken pipe would read as "no fuzz targets".)
+cmake --build --preset fuzz --target help >"$scratch/fuzz-targets.txt"
+if grep -q '^fuzzers:' "$scratch/fuzz-targets.txt"; then
   cmake --build --preset fuzz -j "$jobs" --target fuzzers
   ./scripts/run-fuzzers.sh build/fuzz 20
 else

@@ -10,6 +10,7 @@
 #include "game/contest/countdown_warning.h"
 #include "game/contest/right_option_log.h"
 #include "game/contest/soru_bankasi.h"
+#include "game/contest/untimed_play.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
@@ -22,9 +23,8 @@ namespace {
 
 // The seen list never holds more than this many pool A ids, so at least 24 are always free to draw.
 constexpr std::size_t kSeenListLimit = 48;
-constexpr float kContestSeconds = 60.4f;
-// The float nearest to -1/60.4: a full line empties over the whole contest.
-constexpr float kLineDrainPerSecond = -0.01655629f;
+// What the seconds show in an untimed contest, where no time runs out.
+constexpr const char* kUntimedSecondsText = "SÜRESİZ";
 
 }  // namespace
 
@@ -34,6 +34,7 @@ void SCYarismaIslemleri::start() {
   ayarlar = getComponent<SCAyarlar>();
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
+  untimedPlay = getComponent<UntimedPlay>();
   recorder = getComponent<StatsController>();
 }
 
@@ -48,8 +49,12 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   rozetler.altin->sprite = engine().resources().loadSprite("AltinBirimleri/" + level);
   kategorilerGO->setActive(false);
   yarismaArayuzuGO->setActive(true);
-  // One countdown serves the whole contest: the remaining time and the line are left as they are.
-  yarismaBasladi = true;
+  // A contest starts at level 1, from the category screen; the setting holds for all its questions.
+  if (soruSeviyesi == 1) untimedContest = untimedPlay->untimed();
+  // One countdown serves the whole contest: the remaining time and the line are left as they are. An
+  // untimed contest never starts it, so the line stays full and the seconds say there is no limit.
+  yarismaBasladi = !untimedContest;
+  if (untimedContest) geriSayimSuresiMetni->text = kUntimedSecondsText;
   if (recorder != nullptr) recorder->questionShown(static_cast<std::uint8_t>(soruTuru), soruSeviyesi);
   SoruTuruSec(soruTuru);
 }
@@ -58,39 +63,18 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
 
 void SCYarismaIslemleri::SoruTuruSec(int mSTuru) {
   if (mSTuru >= 1 && mSTuru <= 4) askedCategory = static_cast<std::uint8_t>(mSTuru);
-  switch (mSTuru) {
-    case 0:
-      // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.
-      SoruTuruSec(engine().random().range(1, 5));
-      kategoriler->BTN_BirimRevizeKaristirVeBaslat();
-      break;
-    case 1:
-      SoruIDSec();
-      YarismaBaslat(sorular->genelKulturSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizeGenelKultur();
-      kategoriTagMetni->text = "GENEL KÜLTÜR";
-      break;
-    case 2:
-      SoruIDSec();
-      YarismaBaslat(sorular->populerKulturSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizePopulerKultur();
-      kategoriTagMetni->text = "POPÜLER KÜLTÜR";
-      break;
-    case 3:
-      SoruIDSec();
-      YarismaBaslat(sorular->bilimSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizeBilim();
-      kategoriTagMetni->text = "BİLİM";
-      break;
-    case 4:
-      SoruIDSec();
-      YarismaBaslat(sorular->sanatSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizeSanat();
-      kategoriTagMetni->text = "SANAT";
-      break;
-    default:
-      break;
+  if (mSTuru == kKaristirVeBaslatID) {
+    // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.
+    SoruTuruSec(engine().random().range(1, static_cast<int>(kKategoriler.size())));
+    kategoriler->BTN_BirimRevizeKaristirVeBaslat();
+    return;
   }
+  const KategoriTanimi* kategori = kategoriTanimi(mSTuru);
+  if (kategori == nullptr || !kategori->liste) return;
+  SoruIDSec();
+  YarismaBaslat(sorular->sorulariOf(*kategori->liste));
+  if (soruTuru != 0) kategoriler->BirimRevize(mSTuru);
+  kategoriTagMetni->text = kategori->etiket;
 }
 
 // ---- Question id choice ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/contest/contest_countdown.h"
 #include "game/contest/contest_scene_parts.h"
 #include "game/contest/soru_bankasi_lists.h"
 #include "game/contest/soru_jeneratoru.h"
@@ -19,6 +20,7 @@ class SCKategoriIslemleri;
 class SCKayitYoneticisi;
 class SCKaynaklar;
 class SCSorular;
+class UntimedPlay;
 
 /// The contest: up to seven questions, one per level, against one countdown; the answer check, the
 /// result pop-ups with their prize, and the ways back to the category screen.
@@ -85,7 +87,7 @@ class SCYarismaIslemleri : public Component {
   static constexpr std::int32_t minBSoruID = kPoolBFirstId;
   static constexpr std::int32_t maxBSoruID = kPoolBLastId + 1;
   bool yarismaBasladi = false;
-  float geriSayimSuresi = 60.4f;
+  float geriSayimSuresi = kContestSeconds;
   SCSorular* sorular = nullptr;
   SCKategoriIslemleri* kategoriler = nullptr;
   SCAyarlar* ayarlar = nullptr;
@@ -96,6 +98,10 @@ class SCYarismaIslemleri : public Component {
   ContestRecorder* recorder = nullptr;
   // The category of the question on screen, which in a shuffled contest is the one drawn for it.
   std::uint8_t askedCategory = 0;
+
+  // The untimed-play setting, and whether the contest under way runs untimed: decided as it starts.
+  UntimedPlay* untimedPlay = nullptr;
+  bool untimedContest = false;
 
   // Counts the returns to the category screen, so that a reveal step still waiting from a contest
   // that has been left knows it has nothing to reveal.

@@ -1,5 +1,7 @@
 #include "game/save/kayit_yoneticisi.h"
 
+#include <utility>
+
 #include "game/save/kept_aside.h"
 #include "game/save/save_file.h"
 #include "platform/engine/engine.h"
@@ -50,13 +52,16 @@ bool SCKayitYoneticisi::VeriYaz(std::uint8_t kayitID) {
 }
 
 bool SCKayitYoneticisi::yazilabilir(std::uint8_t kayitID) const {
-  for (const RowState& state : rows_)
-    if (state.row->saveId == kayitID) return state.owner != nullptr && !state.heldBack;
-  return false;
+  const RowState* state = stateOf(kayitID);
+  return state != nullptr && !state->heldBack;
 }
 
 SCKayitYoneticisi::RowState* SCKayitYoneticisi::stateOf(std::uint8_t kayitID) {
-  for (RowState& state : rows_)
+  return const_cast<RowState*>(std::as_const(*this).stateOf(kayitID));
+}
+
+const SCKayitYoneticisi::RowState* SCKayitYoneticisi::stateOf(std::uint8_t kayitID) const {
+  for (const RowState& state : rows_)
     if (state.row->saveId == kayitID) return state.owner ? &state : nullptr;
   return nullptr;
 }

@@ -26,12 +26,10 @@ class SCKayitYoneticisi : public Component {
   // Public members first, then private ones; the fields keep the game's own order within each group.
   /// The calls the loads read the save files through; tests hand in failing ones before start().
   void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
-  /// The records it keeps, instead of the game's own; tests hand in a table before start().
-  void useRecords(const SaveRecordTable& records) { records_ = &records; }
-  const files::ReadCalls& readCalls() const { return *readCalls_; }
   /// The calls the writes replace the save files through; tests hand in failing ones.
   void useWriteCalls(const files::SystemCalls& calls) { writeCalls_ = &calls; }
-  const files::SystemCalls& writeCalls() const { return *writeCalls_; }
+  /// The records it keeps, instead of the game's own; tests hand in a table before start().
+  void useRecords(const SaveRecordTable& records) { records_ = &records; }
 
   /// Finds each record's controller beside it and loads every record, in save-id order. The appearance
   /// controller must have started first: the routines that show the looks and the sound write through
@@ -65,6 +63,7 @@ class SCKayitYoneticisi : public Component {
 
   /// The state of kayitID's row, or none for an id no record has.
   RowState* stateOf(std::uint8_t kayitID);
+  const RowState* stateOf(std::uint8_t kayitID) const;
 
   /// Fills a fresh record of kayitID from its controller and replaces the file dosyaYolu with it.
   bool VeriYaz(RowState& state, const std::string& dosyaYolu);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/contest/contest_countdown.h"
+
 namespace ys::game {
 namespace {
 
@@ -28,10 +30,18 @@ TEST(PrizeRules, TimeBonusCountsFullTenSecondsLeft) {
     float secondsLeft;
     std::int32_t bonus;
   };
-  for (const Case& c : {Case{60.4f, 12}, Case{60.0f, 12}, Case{59.99f, 10}, Case{10.0f, 2}, Case{9.99f, 0},
-                        Case{0.0f, 0}, Case{-0.3f, 0}}) {
+  for (const Case& c : {Case{kContestSeconds, 12}, Case{60.0f, 12}, Case{59.99f, 10}, Case{10.0f, 2},
+                        Case{9.99f, 0}, Case{0.0f, 0}, Case{-0.3f, 0}}) {
     EXPECT_EQ(timeBonus(c.secondsLeft), c.bonus) << c.secondsLeft << " s left";
   }
+}
+
+TEST(PrizeRules, AnUntimedContestPaysNoTimeBonusWhateverTheClockHolds) {
+  // Its clock never runs, so it still holds the full contest time, which would pay the largest bonus.
+  EXPECT_EQ(rightAnswerBonus(true, 60.4f), 0);
+  EXPECT_EQ(rightAnswerBonus(true, 25.0f), 0);
+  EXPECT_EQ(rightAnswerBonus(false, 60.4f), 12);
+  EXPECT_EQ(rightAnswerBonus(false, 25.0f), 4);
 }
 
 TEST(PrizeRules, DoublingAndCollectingStopAtTheLargestAmount) {
