@@ -17,6 +17,7 @@
 #ifdef YEDISORU_HAVE_WEB
 #include "app/move_page_exports.h"
 #endif
+#include "app/stats_commands.h"
 #include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
@@ -190,6 +191,7 @@ int runGame(const AppOptions& options) {
     if (frontEnd == nullptr) return fail(frontEndError);
     driver.emplace(engine, scene, *frontEnd, kAnswerRule);
     addAdvertCommands(*driver, *adverts.scripted);
+    addStatsCommands(*driver);
     if (auto error = driver->loadFile(options.script)) {
       std::cerr << *error << '\n';
       return kScriptCannotRun;

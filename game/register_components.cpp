@@ -13,6 +13,7 @@
 #include "game/startup/buton_islemleri.h"
 #include "game/startup/on_yukleyici.h"
 #include "game/startup/surum_yonetimi.h"
+#include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
 
 namespace ys::game {
@@ -32,6 +33,7 @@ void registerComponents(ComponentRegistry& registry, const GameServices& service
   registerSCButonIslemleri(registry);
   registerSCSurumYonetimi(registry);
   registerSCOyunTasima(registry, services);
+  registerStatsController(registry);
 }
 
 }  // namespace ys::game

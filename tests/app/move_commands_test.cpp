@@ -83,7 +83,9 @@ TEST_F(MoveCommands, AnExportedGameImportsElsewhereByteForByteAndTheImportCanBeU
   const fs::path file = root / "oyun.ystasi";
   const Run exported = run(*played, {"--export", file.string()});
   ASSERT_EQ(exported.code, 0) << exported.err;
-  EXPECT_LT(fs::file_size(file), 600u) << "six save files in a bundle that fits a QR code at M";
+  // The six records and ours (statistics among them) of a played game: well inside what a QR code at
+  // M carries.
+  EXPECT_LT(fs::file_size(file), 1200u) << "a played game's save files in a bundle that fits a QR code at M";
 
   // The other device has a game of its own: a fresh start's files.
   const fs::path other = root / "other";
@@ -129,7 +131,7 @@ TEST_F(MoveCommands, TheQrPictureReadsBackAsTheLinkWithTheGameAfterTheHash) {
   const std::string address = "https://oyun.example.org/yedisoru/";
   const Run made = run(*played, {"--export-qr", png.string(), "--web-address", address});
   ASSERT_EQ(made.code, 0) << made.err;
-  EXPECT_THAT(made.out, ::testing::MatchesRegex("QR kodu .* yazıldı \\(sürüm (1?[0-9]|20), .*\n"));
+  EXPECT_THAT(made.out, ::testing::MatchesRegex("QR kodu .* yazıldı \\(sürüm ([1-3]?[0-9]|40), .*\n"));
   const std::string command = "zbarimg -q --raw '" + png.string() + "' 2>/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string link;
