@@ -19,7 +19,7 @@ target_link_options(yedisoru PRIVATE
   # A script's exit code reaches the page; a game in the page never returns from main.
   -sEXIT_RUNTIME=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key,_ys_web_press,_ys_web_hold"
   "-sEXPORTED_RUNTIME_METHODS=FS,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency"
   # The packaged assets and the session resource, in one file the page fetches once.
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

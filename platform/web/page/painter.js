@@ -118,6 +118,19 @@ export class CanvasPainter {
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, list.w, list.h);
+    // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade)
+    // is drawn again scaled to cover the whole screen, so that no bars show; the layout itself is
+    // drawn over it below, where it always was.
+    if (list.cover) {
+      for (const item of list.items) {
+        if (!item.full) continue;
+        this.alpha = item.m ? item.m[1] : 1;
+        ctx.globalAlpha = this.alpha;
+        this.image({ ...item, r: list.cover });
+      }
+      this.alpha = 1;
+      ctx.globalAlpha = 1;
+    }
     ctx.save();
     const [ax, ay, aw, ah] = list.area;
     ctx.beginPath();

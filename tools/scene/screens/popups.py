@@ -49,7 +49,7 @@ def _not_enough_gold():
             node("Metin", [125, 0, 475, 150], text=text("", TEAL, 80, bold=True, align="left")),
             node("Ikon", [0, 25, 100, 100], image=image("Ikon/Altin", raycast=False)),
         ]),
-        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK)),
+        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK, label="Kapat")),
         _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
     ])
 

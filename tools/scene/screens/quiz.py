@@ -34,11 +34,12 @@ def _top_bar():
     return node("UstBar", [0, 0, SCREEN_W, 170], image=image("Panel/UstBar", raycast=False), children=[
         # Leaves the contest without a prize.
         node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
-             button=button(call("SCButonIslemleri", "BTN_YarismaEkraniGeri"), keys=BACK)),
+             button=button(call("SCButonIslemleri", "BTN_YarismaEkraniGeri"), keys=BACK,
+                           label="Geri: yarışmadan çık")),
         node("KategoriTag", [180, 30, 720, 110], text=text("", WHITE, 46, bold=True, wrap=False)),
         # Switches the question's outline off and on.
         node("KonturButonu", [920, 15, 140, 140], image=image("Ikon/Kontur"),
-             button=button(call("SCButonIslemleri", "MetinKonturAK"))),
+             button=button(call("SCButonIslemleri", "MetinKonturAK"), label="Soru yazısının çerçevesi")),
     ])
 
 
@@ -88,7 +89,7 @@ def _bar(rect, sprite, label="", pulse=None):
 def _option(letter, number):
     return node("Secenek" + letter, [0, (number - 1) * OPTION_STEP, 960, 170],
                 button=button(call(CONTEST, "BTN_SoruCevabiKontrolEdici", number), keys=option_keys(number),
-                              primary=number == 1, press_sound="Efekt/Secenek"),
+                              primary=number == 1, press_sound="Efekt/Secenek", label=letter + ": {}"),
                 # The right answer's bar swells once as the reveal marks it.
                 children=[_bar([0, 0, 960, 170], "StabilBarlar/1", pulse=RIGHT_BAR)])
 

@@ -70,7 +70,8 @@ def _leave_settings():
 
 def _top_bar():
     return node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
-        node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"), button=button(*_leave_settings(), keys=BACK)),
+        node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
+             button=button(*_leave_settings(), keys=BACK, label="Geri")),
         balance("Altin", "Ikon/Altin", [200, 30, 360, 110]),
         balance("Elmas", "Ikon/Elmas", [580, 30, 300, 110]),
     ])
@@ -98,15 +99,18 @@ def _page_row(index):
     page = index + 1
     # An invisible face over the card takes the tap; the pill says what the tap does.
     opener = node("AcButonu", [0, 0, ROW_W, ROW_H], image=image(color="#FFFFFF00"),
-                  button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0),
+                  button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0,
+                                label="{../Ad}: {}"),
                   children=[node("Etiket", [660, 80, 240, 80], image=image("Buton/Camgobegi", raycast=False),
                                  text=text("DEĞİŞTİR", WHITE, 30, bold=True))])
     return _row_card(name, index, title, line, [_indicator([60, 158, 460, 60], 30, TEAL)], opener)
 
 
 def _sound_switch(name, icon, label, color, value, active):
+    # Said as one switch: the face shown says whether the sound is on (a tap sets it to `value`).
     return node(name, [560, 50, 360, 140], active=active, image=image(color="#FFFFFF00"),
-                button=button(call(APPEARANCE, "BTN_SesDegerDegistirici", value), keys=("M",)), children=[
+                button=button(call(APPEARANCE, "BTN_SesDegerDegistirici", value), keys=("M",), label="Ses",
+                              switch_on=not value), children=[
                     node("Ikon", [0, 0, 140, 140], image=image(icon, raycast=False)),
                     node("Metin", [155, 0, 205, 140], text=text(label, color, 40, bold=True, align="left")),
                 ])
