@@ -78,8 +78,9 @@ test('a contest from BAŞLA to a collected prize, by role and name alone, with n
   await button(page, 'Geri: yarışmadan çık').waitFor();
   await noViolations(page, 'question');
   // The question and its options are said, and every option is a button named by its letter and text.
-  const options = await page.getByRole('button', { name: /^[ABC]: / }).all();
+  const options = await page.getByRole('button', { name: /^[ABC]: / }).evaluateAll((bs) => bs.map((x) => x.getAttribute('aria-label')));
   assert.equal(options.length, 3);
+  options.forEach((name, i) => assert.match(name, new RegExp(`^${'ABC'[i]}: (?![ABC]: )\\S`)));
   await answer(page, true);
   await button(page, 'ÖDÜLÜ AL').waitFor();
   assert.match(await said(page), /Ödül/);

@@ -89,7 +89,7 @@ def _bar(rect, sprite, label="", pulse=None):
 def _option(letter, number):
     return node("Secenek" + letter, [0, (number - 1) * OPTION_STEP, 960, 170],
                 button=button(call(CONTEST, "BTN_SoruCevabiKontrolEdici", number), keys=option_keys(number),
-                              primary=number == 1, press_sound="Efekt/Secenek", label=letter + ": {}"),
+                              primary=number == 1, press_sound="Efekt/Secenek"),
                 # The right answer's bar swells once as the reveal marks it.
                 children=[_bar([0, 0, 960, 170], "StabilBarlar/1", pulse=RIGHT_BAR)])
 
