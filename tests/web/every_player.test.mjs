@@ -220,3 +220,21 @@ test('a phone on its side is asked to be turned, over the waiting game, and told
   await button(page, 'Geri: yarışmadan çık').waitFor();
   await context.close();
 });
+
+test('the countdown says once that ten seconds are left', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  // The page's clock is the tests' to move: fifty seconds of a contest pass in moments.
+  await page.clock.install();
+  await startGame(page);
+  await button(page, 'Genel Kültür: BAŞLA').click();
+  await button(page, 'Geri: yarışmadan çık').waitFor();
+  const notices = () => page.evaluate(() => window.yedisoruPage.notices.said);
+  await page.clock.runFor(45000);
+  assert.deepEqual(await notices(), []);
+  await page.clock.runFor(8000);
+  assert.deepEqual(await notices(), ['10 saniye kaldı']);
+  await page.clock.runFor(5000);
+  assert.deepEqual(await notices(), ['10 saniye kaldı']);
+  await context.close();
+});
