@@ -119,22 +119,24 @@ class WebFrontEnd final : public FrontEnd {
 
   static void browserFrame(void* self) {
     auto& me = *static_cast<WebFrontEnd*>(self);
+    double dt = 0;
     if (me.held_) {
-      // What came meanwhile was meant for the screen the player could not see properly.
+      // No time passes, but the frame is still painted, at the canvas's new size, under the request
+      // to turn the phone. What came meanwhile was meant for a screen the player could not see.
       me.pointers_.clear();
       me.keys_.clear();
       me.presses_.clear();
       me.lastFrame_.reset();
-      return;
+    } else {
+      // The browser calls at its own pace; the engine clamps a long pause (a hidden page) itself.
+      const double now = emscripten_get_now() / 1000.0;
+      dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
+      me.lastFrame_ = now;
     }
-    // The browser calls at its own pace; the engine clamps a long pause (a hidden page) itself.
-    const double now = emscripten_get_now() / 1000.0;
-    const double dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
-    me.lastFrame_ = now;
     if (!me.frame_(dt)) {
       me.ended_ = true;
       emscripten_cancel_main_loop();
-      ys_page_ended();  // the game asked to quit: the page keeps the saves and says so
+      ys_page_ended();  // the game asked to quit: the page keeps the saves and starts it again
     }
   }
 
