@@ -76,7 +76,11 @@ export async function launch(options = {}) {
     ended: async () => {
       if (folder) {
         folder.sync();
-        await folder.settled();
+        // A reload would lose what could not be written: the player is told, and the page stays.
+        if (!(await folder.settled())) {
+          showMessage('Oyun kapandı, ama son kayıtlar tarayıcıya yazılamadı. Sayfayı kapatmadan önce yeniden deneyin.');
+          return;
+        }
       }
       location.reload();
     },
