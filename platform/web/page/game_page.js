@@ -78,7 +78,7 @@ export async function launch(options = {}) {
         folder.sync();
         // A reload would lose what could not be written: the player is told, and the page stays.
         if (!(await folder.settled())) {
-          showMessage('Oyun kapandı, ama son kayıtlar tarayıcıya yazılamadı. Sayfayı kapatmadan önce yeniden deneyin.');
+          showMessage('Oyun kapandı, ama son kayıtlar bu tarayıcıya yazılamadı (depolama alanı dolu olabilir).');
           return;
         }
       }
