@@ -122,6 +122,10 @@ test('an item bought in the settings by role and name, every settings page witho
     await button(page, 'TAMAM').click();
     await button(page, 'Geri').waitFor();
   }
+  // A control focused as a screen reader focuses it takes Enter itself, not the game's own focus.
+  await page.getByRole('switch', { name: 'Ses' }).focus();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#dugmeler [role=switch]').getAttribute('aria-checked') === 'false');
   // A background bought: its price leaves the wallet, and it can be chosen.
   await button(page, pages[0]).click();
   const buy = page.getByRole('button', { name: /: satın al, \d+ altın$/ }).first();

@@ -46,6 +46,10 @@ export function connectInput(surfaces, canvas, game, onFirstTap) {
   // no page scroll, no focus moving out of the canvas. The browser's shortcuts stay the browser's.
   addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.metaKey || e.altKey) return;
+    // Enter or Space on one of the controls over the canvas (a screen reader's focus) presses that
+    // control, as the browser does for a button, not the one the game's own focus stands on.
+    const onControl = surfaces.some((s) => s !== canvas && s.contains(e.target));
+    if (onControl && ['Enter', 'NumpadEnter', 'Space'].includes(e.code)) return;
     if (game.key(e.code, e.shiftKey, e.repeat)) e.preventDefault();
   });
 }
