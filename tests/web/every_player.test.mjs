@@ -218,6 +218,7 @@ test('a phone on its side is asked to be turned, over the waiting game, and told
   await frames(page, 90);
   assert.equal(await seconds(), held);
   assert.equal(await page.getByRole('button').count(), 0);
+  await noViolations(page, 'turn the phone');
   await page.screenshot({ path: join(process.env.YEDISORU_SHOTS || '/tmp', 'yatay-telefon.png') });
   await page.setViewportSize({ width: 390, height: 844 });
   await page.waitForSelector('#cevir', { state: 'hidden' });

@@ -11,8 +11,10 @@ export function sideways() {
 }
 
 export function watchTurning(onChange) {
-  const box = document.createElement('div');
+  // A landmark of its own: while it shows, it is all a screen reader finds on the page.
+  const box = document.createElement('section');
   box.id = 'cevir';
+  box.setAttribute('aria-label', 'Telefonu çevirin');
   box.hidden = true;
   const icon = document.createElement('div');
   icon.className = 'telefon';
