@@ -59,7 +59,7 @@ class WebFrontEnd final : public FrontEnd {
   void pointer(const PointerEvent& e) { pointers_.push_back(e); }
   void key(std::string name, bool shift) { keys_.push_back({std::move(name), shift}); }
   void press(int control) { presses_.push_back(control); }
-  /// While held (a phone turned on its side), no frame runs: the game waits where it stands.
+  /// While held (a phone turned on its side), no time passes and no input arrives: the game waits.
   void hold(bool on) { held_ = on; }
 
   void runFrames(const FrameCallback& frame) override {
@@ -234,7 +234,7 @@ class WebFrontEnd final : public FrontEnd {
   std::deque<KeyPress> keys_;
   std::deque<int> presses_;  // accessible elements pressed, by their place in controls_
   bool held_ = false;
-  std::vector<render::AccessibleControl> controls_;  // as the page was last told
+  std::vector<render::AccessibleControl> controls_;  // of the last frame painted, as the page has them
   std::string controlsSent_;
   bool hasBackSent_ = false;
   std::vector<bool> noticesOn_;
