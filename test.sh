@@ -18,7 +18,10 @@ jobs=$(nproc)
 
 cmake --preset fuzz >/dev/null
 # The fuzz targets join the `fuzzers` target as their libraries add them; until one does, skip.
-if cmake --build --preset fuzz --target help | grep -q '^fuzzers:'; then
+# (The list goes to a file first: grep -q stops reading at its match, and under pipefail the writer's
+# broken pipe would read as "no fuzz targets".)
+cmake --build --preset fuzz --target help >"$scratch/fuzz-targets.txt"
+if grep -q '^fuzzers:' "$scratch/fuzz-targets.txt"; then
   cmake --build --preset fuzz -j "$jobs" --target fuzzers
   ./scripts/run-fuzzers.sh build/fuzz 20
 else
@@ -62,7 +65,7 @@ cmake --build --preset web -j "$jobs"
 [ -d tests/web/node_modules/playwright-core ] && [ -d tests/web/node_modules/@axe-core/playwright ] ||
   (cd tests/web && npm ci --no-audit --no-fund)
 web_status=0
-(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test web.test.mjs desktop_frames.test.mjs every_player.test.mjs) ||
+(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test web.test.mjs desktop_frames.test.mjs storage_faults.test.mjs every_player.test.mjs) ||
   web_status=$?
 
 [ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ] && [ $web_status -eq 0 ]

@@ -47,6 +47,8 @@ WebOptions webOptions() {
                 text("", "/Canvas/PopUPlar/YetersizAltin/Kart/Baslik"),
                 text("", "/Canvas/PopUPlar/YetersizAltin/Kart/Aciklama"),
                 text("", "/Canvas/PopUPlar/YetersizAltin/Miktar/Metin"),
+                text("", "/Canvas/PopUPlar/KayitHatasi/Kart/Baslik"),
+                text("", "/Canvas/PopUPlar/KayitHatasi/Kart/Aciklama"),
                 text("", "/Canvas/Yarisma/SoruKarti/SoruMetni"),
                 text("", "/Canvas/Yarisma/Secenekler/SecenekA/Bar/Metin"),
                 text("", "/Canvas/Yarisma/Secenekler/SecenekB/Bar/Metin"),

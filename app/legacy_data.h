@@ -10,10 +10,21 @@ namespace ys {
 /// neither variable is set.
 std::optional<std::string> legacyDataFolder();
 
+/// The name, in the new folder, of the mark a move of old saves leaves while it is under way: a start
+/// that finds it finishes the move (a kill may have cut the last one short).
+inline constexpr const char* kLegacyMoveMark = "/.eski-kayitlar-tasiniyor";
+
+/// What a start does with the old folder: the folder to play from, and the log line when the move failed.
+struct LegacyAdoption {
+  std::string dataFolder;
+  std::optional<std::string> logLine;
+};
+
 /// Brings a player's saves along to `current` from `legacy`: the six save files and the game's
-/// sub-folder move when `legacy` holds any of them and `current` none, all or nothing, and the emptied
-/// old folders go. The log line to write when the move fails (the old files then stay where they
-/// are); nothing when it moved or had nothing to do.
-std::optional<std::string> adoptLegacyData(const std::string& legacy, const std::string& current);
+/// sub-folder move when `legacy` holds any of them and `current` none, or when a move was left under
+/// way (its mark is in `current`); the emptied old folders go. No file is ever overwritten in either
+/// folder. When the move cannot be made, what had moved goes back and this run plays from `legacy`, so
+/// the player's saves are played and kept there, and the next start tries the move again.
+LegacyAdoption adoptLegacyData(const std::string& legacy, const std::string& current);
 
 }  // namespace ys

@@ -112,6 +112,17 @@ int runGame(const AppOptions& options) {
     acceptedUnitIds = read.value();
   }
 
+  // Saves of a version that kept them two levels deep come along before the scene reads any; when they
+  // cannot, this run plays them where they are.
+  std::optional<std::string> legacyMoveFailed;
+  if (options.dataDir.empty()) {
+    if (const auto legacy = legacyDataFolder()) {
+      LegacyAdoption adoption = adoptLegacyData(*legacy, config.dataDir);
+      config.dataDir = adoption.dataFolder;
+      legacyMoveFailed = std::move(adoption.logLine);
+    }
+  }
+
   auto game = std::make_unique<PlayedGame>(config);
   Engine& engine = game->engine;
   // A script reads the log back whole; a game played in a window keeps only a tail of it in memory.
@@ -121,10 +132,7 @@ int runGame(const AppOptions& options) {
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
-  // Saves of a version that kept them two levels deep come along before the scene reads any.
-  if (options.dataDir.empty())
-    if (const auto legacy = legacyDataFolder())
-      if (auto failed = adoptLegacyData(*legacy, config.dataDir)) engine.log().write(*failed);
+  if (legacyMoveFailed) engine.log().write(*legacyMoveFailed);
   game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
   const AdvertNetwork& adverts = game->adverts;
 

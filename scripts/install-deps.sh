@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   emscripten nodejs fonttools python3-brotli chromium
-  xvfb xauth imagemagick sox
+  xvfb xauth imagemagick sox strace
   desktop-file-utils appstream lintian
   python3
 )

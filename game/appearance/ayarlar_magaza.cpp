@@ -62,17 +62,30 @@ void hideLockElements(const NesneListesi& list, int entry) {
 
 void SCAyarlar::BTN_NesneSatinAl(int nesneID) {
   // Ownership is not read: the buy control of an owned item is hidden with its lock elements.
+  bool itemWriteTried = false;
   if (const SoldItem* item = soldItem(nesneID)) {
-    if (kaynaklarSC->AltinPROP() >= item->price) {
-      kaynaklarSC->NesneSatinAl(item->price);
-      unlockEntryOf(nesneID);
-      this->*ownedFlagOf(item->nesneID) = true;
-    } else {
+    if (kaynaklarSC->AltinPROP() < item->price) {
       kaynaklarSC->YetersizKaynak(item->price);
+    } else if (!kayitYoneticisiSC->yazilabilir(AyarNesneleriKYon::saveId) ||
+               !kayitYoneticisiSC->yazilabilir(KaynakKYon::saveId)) {
+      kaynaklarSC->KayitYapilamadi();
+    } else {
+      // The item's record is written before any gold is taken: a purchase whose record is not kept
+      // costs nothing. A wallet write that fails after it leaves the item owned and not yet paid on
+      // disk, and the next write of the wallet carries the payment.
+      this->*ownedFlagOf(item->nesneID) = true;
+      itemWriteTried = true;
+      if (kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId)) {
+        kaynaklarSC->NesneSatinAl(item->price);
+        unlockEntryOf(nesneID);
+      } else {
+        this->*ownedFlagOf(item->nesneID) = false;
+        kaynaklarSC->KayitYapilamadi();
+      }
     }
   }
-  // Written after every attempt, whatever it came to.
-  kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId);
+  // Both written after every attempt, whatever it came to, the items first.
+  if (!itemWriteTried) kayitYoneticisiSC->VeriYaz(AyarNesneleriKYon::saveId);
   kayitYoneticisiSC->VeriYaz(KaynakKYon::saveId);
 }
 

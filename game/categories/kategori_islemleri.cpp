@@ -1,5 +1,7 @@
 #include "game/categories/kategori_islemleri.h"
 
+#include <array>
+
 #include "game/save/kayit_yoneticisi.h"
 #include "game/save/save_records.h"
 #include "game/wallet/kaynaklar.h"
@@ -28,68 +30,117 @@ void SCKategoriIslemleri::start() {
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
 }
 
+// The fields of each way to start, in the order of kKategoriler: its counter, and either the line it
+// writes when open from the first launch or the flag, panel and price of one that is bought.
+struct SCKategoriIslemleri::KategoriParcalari {
+  std::uint16_t SCKategoriIslemleri::*sayac;
+  Text* SCKategoriIslemleri::*satir = nullptr;
+  bool SCKategoriIslemleri::*acik = nullptr;
+  KategoriPaneli SCKategoriIslemleri::*panel = nullptr;
+  std::uint16_t SCKategoriIslemleri::*fiyat = nullptr;
+};
+
+const SCKategoriIslemleri::KategoriParcalari* SCKategoriIslemleri::parcalariOf(int kategoriID) {
+  using S = SCKategoriIslemleri;
+  static const std::array<KategoriParcalari, kKategoriler.size()> parts{{
+      {.sayac = &S::toplamKaristiripBaslatma, .satir = &S::karistirVeBaslatMetni},
+      {.sayac = &S::toplamGenelKulturBaslatma, .satir = &S::genelKulturMetni},
+      {.sayac = &S::toplamPopulerKulturBaslatma,
+       .acik = &S::kategoriPopulerKultur,
+       .panel = &S::populerKulturPaneli,
+       .fiyat = &S::populerKulturAc},
+      {.sayac = &S::toplamBilimBaslatma,
+       .acik = &S::kategoriBilim,
+       .panel = &S::bilimPaneli,
+       .fiyat = &S::bilimKategoriAc},
+      {.sayac = &S::toplamSanatBaslatma,
+       .acik = &S::kategoriSanat,
+       .panel = &S::sanatPaneli,
+       .fiyat = &S::sanatKategoriAc},
+  }};
+  if (kategoriTanimi(kategoriID) == nullptr) return nullptr;
+  return &parts[static_cast<std::size_t>(kategoriID)];
+}
+
 // ---- Status routines --------------------------------------------------------------------------------
 
 void SCKategoriIslemleri::PopulerKulturStatusu() {
-  lockableStatus(populerKulturPaneli, kategoriPopulerKultur, &SCKategoriIslemleri::PopulerKulturMetinYazdir);
+  kategoriStatusu(2);
 }
 
 void SCKategoriIslemleri::BilimStatusu() {
-  lockableStatus(bilimPaneli, kategoriBilim, &SCKategoriIslemleri::BilimMetinYazdir);
+  kategoriStatusu(3);
 }
 
 void SCKategoriIslemleri::SanatStatusu() {
-  lockableStatus(sanatPaneli, kategoriSanat, &SCKategoriIslemleri::SanatMetinYazdir);
+  kategoriStatusu(4);
 }
 
-void SCKategoriIslemleri::lockableStatus(const KategoriPaneli& panel, bool unlocked,
-                                         void (SCKategoriIslemleri::*writeLine)(std::uint8_t)) {
-  // A locked panel keeps the look the scene gives it; nothing ever locks a panel again.
-  if (!unlocked) {
-    (this->*writeLine)(1);
+void SCKategoriIslemleri::kategoriStatusu(int kategoriID) {
+  const KategoriParcalari& parts = *parcalariOf(kategoriID);
+  if (parts.acik == nullptr) {
+    writeOpenLine(kategoriID);
     return;
   }
+  // A locked panel keeps the look the scene gives it; nothing ever locks a panel again.
+  if (!(this->*parts.acik)) {
+    writeLockableLine(kategoriID, 1);
+    return;
+  }
+  const KategoriPaneli& panel = this->*parts.panel;
   panel.kilitAcma->setActive(false);
   panel.baslatma->setActive(true);
   panel.kilitliBilgi->setActive(false);
   panel.acikBilgi->setActive(true);
-  (this->*writeLine)(0);
+  writeLockableLine(kategoriID, 0);
 }
 
 // ---- Information lines ------------------------------------------------------------------------------
 
 void SCKategoriIslemleri::KaristirVeBaslatMetinYazdir() {
-  karistirVeBaslatMetni->text =
-      toplamKaristiripBaslatma == 0 ? kNotPlayedText : playCountText(toplamKaristiripBaslatma);
+  writeOpenLine(0);
 }
 
 void SCKategoriIslemleri::GenelKulturMetinYazdir() {
-  genelKulturMetni->text =
-      toplamGenelKulturBaslatma == 0 ? kNotPlayedText : questionCountText(toplamGenelKulturBaslatma);
+  writeOpenLine(1);
 }
 
 void SCKategoriIslemleri::PopulerKulturMetinYazdir(std::uint8_t cID) {
-  writeLockableLine(populerKulturPaneli, cID, kategoriPopulerKultur, populerKulturAc,
-                    toplamPopulerKulturBaslatma);
+  writeLockableLine(2, cID);
 }
 
 void SCKategoriIslemleri::BilimMetinYazdir(std::uint8_t cID) {
-  writeLockableLine(bilimPaneli, cID, kategoriBilim, bilimKategoriAc, toplamBilimBaslatma);
+  writeLockableLine(3, cID);
 }
 
 void SCKategoriIslemleri::SanatMetinYazdir(std::uint8_t cID) {
-  writeLockableLine(sanatPaneli, cID, kategoriSanat, sanatKategoriAc, toplamSanatBaslatma);
+  writeLockableLine(4, cID);
 }
 
-void SCKategoriIslemleri::writeLockableLine(const KategoriPaneli& panel, std::uint8_t cID, bool unlocked,
-                                            std::uint16_t price, std::uint16_t counter) {
+namespace {
+
+std::string countText(KategoriSayaci sayac, std::uint16_t counter) {
+  if (counter == 0) return kNotPlayedText;
+  return sayac == KategoriSayaci::yarisma ? playCountText(counter) : questionCountText(counter);
+}
+
+}  // namespace
+
+void SCKategoriIslemleri::writeOpenLine(int kategoriID) {
+  const KategoriParcalari& parts = *parcalariOf(kategoriID);
+  (this->*parts.satir)->text = countText(kategoriTanimi(kategoriID)->sayac, this->*parts.sayac);
+}
+
+void SCKategoriIslemleri::writeLockableLine(int kategoriID, std::uint8_t cID) {
   // cID only picks the block, 0 the unlocked one; what is written follows from the flag and the counter.
+  const KategoriParcalari& parts = *parcalariOf(kategoriID);
+  const KategoriPaneli& panel = this->*parts.panel;
   Text* line = cID == 0 ? panel.acikSatir : panel.kilitliSatir;
-  if (!unlocked) {
-    line->text = unlockText(price);
+  if (!(this->*parts.acik)) {
+    line->text = unlockText(this->*parts.fiyat);
     return;
   }
-  line->text = counter == 0 ? kNotPlayedText : questionCountText(counter);
+  line->text = countText(kategoriTanimi(kategoriID)->sayac, this->*parts.sayac);
 }
 
 std::string SCKategoriIslemleri::unlockText(std::uint16_t price) const {
@@ -100,67 +151,62 @@ std::string SCKategoriIslemleri::unlockText(std::uint16_t price) const {
 // ---- Buying an unlock -------------------------------------------------------------------------------
 
 void SCKategoriIslemleri::BTN_KategoriAc(int kategoriID) {
-  bool* flag = nullptr;
-  std::uint16_t price = 0;
-  void (SCKategoriIslemleri::*status)() = nullptr;
-  if (kategoriID == 2) {
-    flag = &kategoriPopulerKultur;
-    price = populerKulturAc;
-    status = &SCKategoriIslemleri::PopulerKulturStatusu;
-  } else if (kategoriID == 3) {
-    flag = &kategoriBilim;
-    price = bilimKategoriAc;
-    status = &SCKategoriIslemleri::BilimStatusu;
-  } else if (kategoriID == 4) {
-    flag = &kategoriSanat;
-    price = sanatKategoriAc;
-    status = &SCKategoriIslemleri::SanatStatusu;
-  } else {
-    return;
-  }
+  const KategoriParcalari* parts = parcalariOf(kategoriID);
+  if (parts == nullptr || parts->acik == nullptr) return;  // only the bought categories unlock
+  bool* flag = &(this->*parts->acik);
+  const std::uint16_t price = this->*parts->fiyat;
   // Too little gold: the player is told what the category costs, as the shop does; nothing is taken.
   if (kaynaklar->AltinPROP() < price) {
     kaynaklar->YetersizKaynak(price);
     return;
   }
+  // Nothing is paid for an unlock that is not kept: the statuses are written before any gold is taken,
+  // and a held-back record refuses the purchase outright.
+  if (!kayitYoneticisi->yazilabilir(KategoriStatuKYon::saveId) ||
+      !kayitYoneticisi->yazilabilir(KaynakKYon::saveId)) {
+    kaynaklar->KayitYapilamadi();
+    return;
+  }
+  *flag = true;
+  if (!kayitYoneticisi->VeriYaz(KategoriStatuKYon::saveId)) {
+    *flag = false;
+    kaynaklar->KayitYapilamadi();
+    return;
+  }
   kaynaklar->AltinPROP(kaynaklar->AltinPROP() - price);
   kaynaklar->AltinAta();
-  *flag = true;
-  kayitYoneticisi->VeriYaz(KategoriStatuKYon::saveId);
   kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
-  (this->*status)();
+  kategoriStatusu(kategoriID);
 }
 
 // ---- Counting a play --------------------------------------------------------------------------------
 
-void SCKategoriIslemleri::BTN_BirimRevizeKaristirVeBaslat() {
-  ++toplamKaristiripBaslatma;  // 16-bit: 65,535 plus one gives 0
+void SCKategoriIslemleri::BirimRevize(int kategoriID) {
+  const KategoriParcalari* parts = parcalariOf(kategoriID);
+  if (parts == nullptr) return;
+  ++(this->*parts->sayac);  // 16-bit: 65,535 plus one gives 0
   kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
-  KaristirVeBaslatMetinYazdir();
+  kategoriStatusu(kategoriID);
+}
+
+void SCKategoriIslemleri::BTN_BirimRevizeKaristirVeBaslat() {
+  BirimRevize(0);
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeGenelKultur() {
-  ++toplamGenelKulturBaslatma;
-  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
-  GenelKulturMetinYazdir();
+  BirimRevize(1);
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizePopulerKultur() {
-  ++toplamPopulerKulturBaslatma;
-  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
-  PopulerKulturStatusu();
+  BirimRevize(2);
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeBilim() {
-  ++toplamBilimBaslatma;
-  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
-  BilimStatusu();
+  BirimRevize(3);
 }
 
 void SCKategoriIslemleri::BTN_BirimRevizeSanat() {
-  ++toplamSanatBaslatma;
-  kayitYoneticisi->VeriYaz(KategoriBSayisiKYon::saveId);
-  SanatStatusu();
+  BirimRevize(4);
 }
 
 // ---- Scene fields and handlers ------------------------------------------------------------------------

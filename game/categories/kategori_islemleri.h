@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/categories/category_scene_parts.h"
+#include "game/categories/category_table.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/scene/registry.h"
@@ -59,7 +60,10 @@ class SCKategoriIslemleri : public Component {
   /// Handler of the unlock buttons (2, 3, 4): buys the unlock of that category with gold.
   void BTN_KategoriAc(int kategoriID);
 
-  /// Count one question shown in that way to start, save the counters, refresh its line.
+  /// Count one question shown in the way to start `kategoriID` (category_table.h), save the counters,
+  /// refresh its line; an id no way to start has is ignored.
+  void BirimRevize(int kategoriID);
+  /// The same for each way to start by name.
   void BTN_BirimRevizeKaristirVeBaslat();
   void BTN_BirimRevizeGenelKultur();
   void BTN_BirimRevizePopulerKultur();
@@ -73,9 +77,9 @@ class SCKategoriIslemleri : public Component {
   std::uint16_t toplamBilimBaslatma = 0;
   std::uint16_t toplamSanatBaslatma = 0;
 
-  std::uint16_t populerKulturAc = 1000;
-  std::uint16_t bilimKategoriAc = 5000;
-  std::uint16_t sanatKategoriAc = 7000;
+  std::uint16_t populerKulturAc = kKategoriler[2].fiyat;
+  std::uint16_t bilimKategoriAc = kKategoriler[3].fiyat;
+  std::uint16_t sanatKategoriAc = kKategoriler[4].fiyat;
 
   SCKaynaklar* kaynaklar = nullptr;
   SCKayitYoneticisi* kayitYoneticisi = nullptr;
@@ -84,11 +88,14 @@ class SCKategoriIslemleri : public Component {
   void BilimMetinYazdir(std::uint8_t cID);
   void SanatMetinYazdir(std::uint8_t cID);
 
-  // The three lockable categories share their routines; these take the category's own values.
-  void lockableStatus(const KategoriPaneli& panel, bool unlocked,
-                      void (SCKategoriIslemleri::*writeLine)(std::uint8_t));
-  void writeLockableLine(const KategoriPaneli& panel, std::uint8_t cID, bool unlocked, std::uint16_t price,
-                         std::uint16_t counter);
+  /// This controller's values of one way to start, by its id.
+  struct KategoriParcalari;
+  static const KategoriParcalari* parcalariOf(int kategoriID);
+
+  // Every way to start shares these routines, which take its id.
+  void kategoriStatusu(int kategoriID);
+  void writeLockableLine(int kategoriID, std::uint8_t cID);
+  void writeOpenLine(int kategoriID);
   std::string unlockText(std::uint16_t price) const;
 };
 

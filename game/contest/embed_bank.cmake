@@ -4,8 +4,24 @@
 
 set(bank_dir ${CMAKE_CURRENT_LIST_DIR}/../../assets/sorular)
 cmake_path(NORMAL_PATH bank_dir)
-set(bank_files genel_kultur.txt populer_kultur.txt bilim.txt sanat.txt)
-set(bank_lists GenelKultur PopulerKultur Bilim Sanat)
+# The lists and their files are written once, in soru_bankasi_lists.h: each row of kBankLists reads
+# {BankList::<list>, "<file>", ...}.
+set(bank_lists_header ${CMAKE_CURRENT_LIST_DIR}/soru_bankasi_lists.h)
+set_property(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${bank_lists_header})
+file(READ ${bank_lists_header} bank_lists_text)
+string(REGEX MATCHALL "{BankList::[A-Za-z]+, \"[a-z_]+[.]txt\"" bank_rows "${bank_lists_text}")
+set(bank_files "")
+set(bank_lists "")
+foreach(row ${bank_rows})
+  string(REGEX REPLACE "{BankList::([A-Za-z]+), \"([a-z_]+[.]txt)\"" "\\1;\\2" pair "${row}")
+  list(GET pair 0 list_name)
+  list(GET pair 1 file_name)
+  list(APPEND bank_lists ${list_name})
+  list(APPEND bank_files ${file_name})
+endforeach()
+if(NOT bank_rows)
+  message(FATAL_ERROR "${bank_lists_header}: no rows of kBankLists found")
+endif()
 
 # Watching the folder makes the build notice a bank file that is added after the first configure.
 file(GLOB bank_present CONFIGURE_DEPENDS ${bank_dir}/*.txt)

@@ -44,6 +44,20 @@ void SCSorular::K04SanatSorulari() {
   appendList(sanatSorulari, BankList::Sanat);
 }
 
+const std::vector<SoruJeneratoru>& SCSorular::sorulariOf(BankList list) const {
+  switch (list) {
+    case BankList::GenelKultur:
+      return genelKulturSorulari;
+    case BankList::PopulerKultur:
+      return populerKulturSorulari;
+    case BankList::Bilim:
+      return bilimSorulari;
+    case BankList::Sanat:
+      return sanatSorulari;
+  }
+  return genelKulturSorulari;  // no other list exists
+}
+
 // The bank has no scene fields and no button handlers: the scene only places it on the controller object.
 void registerSCSorular(ComponentRegistry& registry) {
   ComponentType<SCSorular>(registry, "SCSorular");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/contest/soru_bankasi_lists.h"
 #include "game/contest/soru_jeneratoru.h"
 #include "platform/engine/component.h"
 
@@ -23,6 +24,9 @@ class SCSorular : public Component {
   std::vector<SoruJeneratoru> populerKulturSorulari;
   std::vector<SoruJeneratoru> bilimSorulari;
   std::vector<SoruJeneratoru> sanatSorulari;
+
+  /// The list of one category of the bank.
+  const std::vector<SoruJeneratoru>& sorulariOf(BankList list) const;
 
  private:
   void K01GenelKulturSoruYukleyicisi();

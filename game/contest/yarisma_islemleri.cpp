@@ -21,9 +21,6 @@ namespace {
 
 // The seen list never holds more than this many pool A ids, so at least 24 are always free to draw.
 constexpr std::size_t kSeenListLimit = 48;
-constexpr float kContestSeconds = 60.4f;
-// The float nearest to -1/60.4: a full line empties over the whole contest.
-constexpr float kLineDrainPerSecond = -0.01655629f;
 
 }  // namespace
 
@@ -54,39 +51,18 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
 // ---- Category dispatch ----------------------------------------------------------------------------------
 
 void SCYarismaIslemleri::SoruTuruSec(int mSTuru) {
-  switch (mSTuru) {
-    case 0:
-      // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.
-      SoruTuruSec(engine().random().range(1, 5));
-      kategoriler->BTN_BirimRevizeKaristirVeBaslat();
-      break;
-    case 1:
-      SoruIDSec();
-      YarismaBaslat(sorular->genelKulturSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizeGenelKultur();
-      kategoriTagMetni->text = "GENEL KÜLTÜR";
-      break;
-    case 2:
-      SoruIDSec();
-      YarismaBaslat(sorular->populerKulturSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizePopulerKultur();
-      kategoriTagMetni->text = "POPÜLER KÜLTÜR";
-      break;
-    case 3:
-      SoruIDSec();
-      YarismaBaslat(sorular->bilimSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizeBilim();
-      kategoriTagMetni->text = "BİLİM";
-      break;
-    case 4:
-      SoruIDSec();
-      YarismaBaslat(sorular->sanatSorulari);
-      if (soruTuru != 0) kategoriler->BTN_BirimRevizeSanat();
-      kategoriTagMetni->text = "SANAT";
-      break;
-    default:
-      break;
+  if (mSTuru == kKaristirVeBaslatID) {
+    // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.
+    SoruTuruSec(engine().random().range(1, static_cast<int>(kKategoriler.size())));
+    kategoriler->BTN_BirimRevizeKaristirVeBaslat();
+    return;
   }
+  const KategoriTanimi* kategori = kategoriTanimi(mSTuru);
+  if (kategori == nullptr || !kategori->liste) return;
+  SoruIDSec();
+  YarismaBaslat(sorular->sorulariOf(*kategori->liste));
+  if (soruTuru != 0) kategoriler->BirimRevize(mSTuru);
+  kategoriTagMetni->text = kategori->etiket;
 }
 
 // ---- Question id choice ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/contest/contest_countdown.h"
 #include "game/contest/contest_scene_parts.h"
 #include "game/contest/soru_bankasi_lists.h"
 #include "game/contest/soru_jeneratoru.h"
@@ -84,7 +85,7 @@ class SCYarismaIslemleri : public Component {
   static constexpr std::int32_t minBSoruID = kPoolBFirstId;
   static constexpr std::int32_t maxBSoruID = kPoolBLastId + 1;
   bool yarismaBasladi = false;
-  float geriSayimSuresi = 60.4f;
+  float geriSayimSuresi = kContestSeconds;
   SCSorular* sorular = nullptr;
   SCKategoriIslemleri* kategoriler = nullptr;
   SCAyarlar* ayarlar = nullptr;

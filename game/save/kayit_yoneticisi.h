@@ -1,87 +1,84 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game/save/save_record_table.h"
 #include "game/save/save_records.h"
 #include "platform/engine/component.h"
+#include "platform/files/atomic_replace.h"
 #include "platform/files/files.h"
 #include "platform/scene/registry.h"
 
 namespace ys::game {
 
-class SCAyarlar;
-class SCKategoriIslemleri;
-class SCKaynaklar;
-
-/// The save manager: when the scene starts it loads the six save records, or the first-launch values
-/// where a file is missing, into the wallet, the category controller and the appearance controller, and
-/// has each show what it got; from then on it writes a record whole, at once, whenever a controller
-/// changes one of its values. A file that was read whole but holds no valid record is kept aside and
-/// its record starts afresh. A file that is there but that the system would not read (an I/O error, a
-/// permission) is left where it is: its record plays with the first-launch values and is not written
-/// in this run, so the next launch reads the file. A write that fails is logged, and the next write of
-/// that record tries again.
+/// The save manager: when the scene starts it loads every save record of the table (save_record_table.h),
+/// or the first-launch values where a file is missing, into the controller that registered it, and has
+/// that controller show what it got; from then on it writes a record whole, at once, whenever a
+/// controller changes one of its values. A file that was read whole but holds no valid record is kept
+/// aside and its record starts afresh. A file that is there but that the system would not read (an I/O
+/// error, a permission) is left where it is: its record plays with the first-launch values and is not
+/// written in this run, so the next launch reads the file. A write that fails is logged, and the next
+/// write of that record tries again.
 class SCKayitYoneticisi : public Component {
  public:
   // Public members first, then private ones; the fields keep the game's own order within each group.
   /// The calls the loads read the save files through; tests hand in failing ones before start().
   void useReadCalls(const files::ReadCalls& calls) { readCalls_ = &calls; }
-  const files::ReadCalls& readCalls() const { return *readCalls_; }
+  /// The calls the writes replace the save files through; tests hand in failing ones.
+  void useWriteCalls(const files::SystemCalls& calls) { writeCalls_ = &calls; }
+  /// The records it keeps, instead of the game's own; tests hand in a table before start().
+  void useRecords(const SaveRecordTable& records) { records_ = &records; }
 
-  /// Finds its three companions and loads every record. The appearance controller must have started
-  /// first: the routines that show the looks and the sound write through its own reference to this.
+  /// Finds each record's controller beside it and loads every record, in save-id order. The appearance
+  /// controller must have started first: the routines that show the looks and the sound write through
+  /// its own reference to this.
   void start() override;
 
-  /// Writes the record of save id kayitID (1 to 6) to its file at once; any other id is ignored.
-  void VeriYaz(std::uint8_t kayitID);
+  /// Writes the record of save id kayitID to its file at once; an id no record has is ignored.
+  /// True when the file now holds the record: false when the write failed or is held back.
+  bool VeriYaz(std::uint8_t kayitID);
+  /// Whether the record of kayitID is written in this run at all: false for one held back since start.
+  /// A purchase asks before it takes any gold, so that nothing is paid for a record that is not kept.
+  bool yazilabilir(std::uint8_t kayitID) const;
 
  private:
-  std::string kaynakVerisiKayitYolu = KaynakKYon::fileName;
-  std::string kategoriBaslatmaSayisiKayitYolu = KategoriBSayisiKYon::fileName;
-  std::string arayuzVerisiKayitYolu = ArayuzAyarlariKYon::fileName;
-  std::string kategoriStatusuKayitYolu = KategoriStatuKYon::fileName;
-  std::string sesVerisiKayitYolu = SesKYon::fileName;
-  std::string ayarNesneleriVerisiKayitYolu = AyarNesneleriKYon::fileName;
-  SCKaynaklar* kaynaklar = nullptr;
-  SCKategoriIslemleri* kategoriler = nullptr;
-  SCAyarlar* ayarlar = nullptr;
+  /// What the manager knows of one row of the table in this run.
+  struct RowState {
+    const SaveRecordRow* row = nullptr;
+    // The row's controller, or null when this scene has none: the record is then neither read nor
+    // written.
+    Component* owner = nullptr;
+    // The file could not be read at start: writes are held back so as not to replace a good file
+    // with first-launch values; and whether that was logged.
+    bool heldBack = false;
+    bool heldBackLogged = false;
+  };
+
+  const SaveRecordTable* records_ = &saveRecords();
   const files::ReadCalls* readCalls_ = &files::readCalls();
-  // By save id (index 0 unused): records whose file could not be read at start, whose writes are held
-  // back so as not to replace a good file with first-launch values; and whether that was logged.
-  std::array<bool, 7> heldBack_{};
-  std::array<bool, 7> heldBackLogged_{};
+  const files::SystemCalls* writeCalls_ = &files::systemCalls();
+  std::vector<RowState> rows_;
 
-  /// One row of the table of the six records: what a save id names.
-  struct RecordSlot;
-  /// The six records in the order of their save ids: the one place that ties an id to its file name,
-  /// its record class, its controller, its first-launch values and its loader.
-  static const std::array<RecordSlot, 6>& records();
-  /// The row of kayitID, or none for an id outside 1 to 6.
-  static const RecordSlot* slotOf(std::uint8_t kayitID);
+  /// The state of kayitID's row, or none for an id no record has.
+  RowState* stateOf(std::uint8_t kayitID);
+  const RowState* stateOf(std::uint8_t kayitID) const;
 
-  /// Fills a fresh record of kayitID from the controllers and replaces the file dosyaYolu with it.
-  void VeriYaz(std::uint8_t kayitID, const std::string& dosyaYolu);
-  /// Copies the record of kayitID in the file dosyaYolu into the controllers. False when the file
-  /// cannot be read: it is then kept aside, or left in place with the record's writes held back, and
-  /// the controllers are left as they were.
-  bool VeriOku(std::uint8_t kayitID, const std::string& dosyaYolu);
-  /// The six loaders in the order of their save ids, each to its end before the next.
+  /// Fills a fresh record of kayitID from its controller and replaces the file dosyaYolu with it.
+  bool VeriYaz(RowState& state, const std::string& dosyaYolu);
+  /// Copies the record in the file dosyaYolu into its controller. False when the file cannot be read:
+  /// it is then kept aside, or left in place with the record's writes held back, and the controller
+  /// is left as it was.
+  bool VeriOku(RowState& state, const std::string& dosyaYolu);
+  /// Loads every record in the order of their save ids, each to its end before the next.
   void BaslangicVeriYukleyicisisi();
-  void KaynakVerileriniYukle();
-  void KategoriBaslamaSayilariniYukle();
-  void ArayuzAyarlariniYukle();
-  void KategoriStatuleriniYukle();
-  void SesAyarlariniYukle();
-  void ArayuzNesneleriniYukle();
+  /// The stored record into its controller, or its first-launch values where there is none, and then
+  /// what the controller shows of it.
+  void load(RowState& state);
 
-  /// The stored record of kayitID into its controller, or its first-launch values where there is none.
-  void loadOrSetDefaults(std::uint8_t kayitID);
   /// The path of a save file: the data folder followed directly by the file name.
   std::string pathOf(const std::string& dosyaYolu) const;
-  /// Whether a loader got its stored record: something lies at the path and reads as that record.
-  bool loadedFromFile(std::uint8_t kayitID, const std::string& dosyaYolu);
 };
 
 void registerSCKayitYoneticisi(ComponentRegistry& registry);

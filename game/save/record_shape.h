@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,14 +34,26 @@ struct MemberShape {
   nrbf::SimpleValue (*get)(const Record& record);
   // Only ever given a value of the member's own type (recordFromStream checks first).
   void (*set)(Record& record, const nrbf::Value& value);
+  // The version of a versioned record that added the member; a file of an older version lacks it.
+  std::int32_t since = 1;
 };
 
 // A record's persisted class name and its members in file order.
+//
+// The six records the game has always kept have version 0: their files hold exactly their members,
+// nothing else, and no other shape is read. A record of a later release has version 1 or more: its
+// file starts with the member "surum" (Int32) holding the version it was written at, followed by the
+// members that version had. Members are only ever added, at the end, each marked with the version
+// that added it, so a file of any older version still reads: what it lacks keeps its default.
 template <class Record>
 struct RecordShape {
   const char* className;
   std::vector<MemberShape<Record>> members;
+  std::int32_t version = 0;
 };
+
+// The member that opens the file of a versioned record.
+inline constexpr const char* kVersionMember = "surum";
 
 // What a stream must hold for one member: its name, and its primitive type or, when absent, String.
 struct ExpectedMember {
@@ -101,9 +114,11 @@ void assign(T& field, const nrbf::Value& value) {
 
 }  // namespace detail
 
-// The shape of the member `Field` (a pointer to a member of the record), persisted as `name`.
+// The shape of the member `Field` (a pointer to a member of the record), persisted as `name`; in a
+// versioned record, `since` is the version that added it.
 template <auto Field>
-MemberShape<typename decltype(detail::fieldOf(Field))::Record> member(const char* name) {
+MemberShape<typename decltype(detail::fieldOf(Field))::Record> member(const char* name,
+                                                                      std::int32_t since = 1) {
   using Record = typename decltype(detail::fieldOf(Field))::Record;
   using T = typename decltype(detail::fieldOf(Field))::Type;
   static_assert(detail::kIsMemberType<T>,
@@ -111,7 +126,7 @@ MemberShape<typename decltype(detail::fieldOf(Field))::Record> member(const char
                 "optional<string>");
   return {name, detail::primitiveTypeOf<T>(),
           [](const Record& record) { return detail::simpleValueOf(record.*Field); },
-          [](Record& record, const nrbf::Value& value) { detail::assign(record.*Field, value); }};
+          [](Record& record, const nrbf::Value& value) { detail::assign(record.*Field, value); }, since};
 }
 
 // The stream of `record`: a failure only for text that cannot be written (a record of numbers and
@@ -120,27 +135,50 @@ template <class Record>
 nrbf::Result<std::vector<std::uint8_t>> writeRecord(const Record& record) {
   const RecordShape<Record>& shape = Record::shape();
   nrbf::SimpleObject object{shape.className, kRecordLibraryName, {}};
-  object.members.reserve(shape.members.size());
+  object.members.reserve(shape.members.size() + 1);
+  if (shape.version > 0) object.members.push_back({kVersionMember, nrbf::Primitive{shape.version}});
   for (const MemberShape<Record>& member : shape.members) {
     object.members.push_back({member.name, member.get(record)});
   }
   return nrbf::write(object);
 }
 
-// The record held by a stream already read, or why the stream does not hold one.
+// The version a stream of a versioned record was written at, from its leading member; refused when the
+// stream is not of `className`, does not open with the version, or holds none from 1 on. A version
+// newer than `current` comes from a later release: that file is not damaged, only unreadable here,
+// so it is refused as `unreadableNow` and left where it is for that release.
+nrbf::Result<std::int32_t> versionOf(const nrbf::ClassObject& root, std::string_view className,
+                                     std::int32_t current);
+
+// The record held by a stream already read, or why the stream does not hold one. What a versioned
+// record's older file lacks keeps its value in `start`.
 template <class Record>
-nrbf::Result<Record> recordFromStream(const nrbf::Stream& stream) {
+nrbf::Result<Record> recordFromStream(const nrbf::Stream& stream, Record start = Record{}) {
   const RecordShape<Record>& shape = Record::shape();
-  std::vector<ExpectedMember> expected;
-  expected.reserve(shape.members.size());
-  for (const MemberShape<Record>& member : shape.members) {
-    expected.push_back({member.name, member.primitiveType});
-  }
   const nrbf::ClassObject& root = stream.root();
+  std::int32_t version = 0;
+  if (shape.version > 0) {
+    const auto stored = versionOf(root, shape.className, shape.version);
+    if (!stored) return stored.error();
+    version = stored.value();
+  }
+  // The members the stream must hold, in order, each with the record member it fills.
+  std::vector<ExpectedMember> expected;
+  std::vector<const MemberShape<Record>*> filled;
+  expected.reserve(shape.members.size() + 1);
+  if (version > 0) {
+    expected.push_back({kVersionMember, nrbf::PrimitiveType::Int32});
+    filled.push_back(nullptr);
+  }
+  for (const MemberShape<Record>& member : shape.members) {
+    if (version > 0 && member.since > version) continue;
+    expected.push_back({member.name, member.primitiveType});
+    filled.push_back(&member);
+  }
   if (auto status = checkShape(root, shape.className, expected); !status) return status.error();
-  Record record;
-  for (std::size_t i = 0; i < shape.members.size(); ++i) {
-    shape.members[i].set(record, root.values[i]);
+  Record record = std::move(start);
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    if (filled[i] != nullptr) filled[i]->set(record, root.values[i]);
   }
   return record;
 }
@@ -148,10 +186,10 @@ nrbf::Result<Record> recordFromStream(const nrbf::Stream& stream) {
 // The record in `bytes`: refused when the stream is malformed or its root is not this record's class
 // with this record's members, names and types in order.
 template <class Record>
-nrbf::Result<Record> readRecord(std::span<const std::uint8_t> bytes) {
+nrbf::Result<Record> readRecord(std::span<const std::uint8_t> bytes, Record start = Record{}) {
   const auto stream = nrbf::read(bytes);
   if (!stream) return stream.error();
-  return recordFromStream<Record>(stream.value());
+  return recordFromStream<Record>(stream.value(), std::move(start));
 }
 
 }  // namespace ys::game

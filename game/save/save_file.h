@@ -20,10 +20,11 @@ inline std::string recordFilePath(const std::string& dataFolder, const char* fil
 // Writes `record` to `path`, replacing any file there: the path holds the old file or the new one
 // whole, never a mix, whatever fails.
 template <class Record>
-Status writeRecordFile(const std::string& path, const Record& record) {
+Status writeRecordFile(const std::string& path, const Record& record,
+                       const files::SystemCalls& calls = files::systemCalls()) {
   const auto bytes = writeRecord(record);
   if (!bytes) return Error{path + ": " + bytes.error().message};
-  return files::replaceAtomically(path, bytes.value());
+  return files::replaceAtomically(path, bytes.value(), calls);
 }
 
 // The record in the file at `path`, or why there is none: the file cannot be read, its stream is

@@ -48,6 +48,11 @@ void SCKaynaklar::YetersizKaynak(std::uint16_t neKadarGerekli) {
   yetersizAltin.miktar->text = formatGrouped(neKadarGerekli, engine().groupSeparator());
 }
 
+void SCKaynaklar::KayitYapilamadi() {
+  popUPlarGO->setActive(true);
+  kayitHatasiGO->setActive(true);
+}
+
 void SCKaynaklar::RastgeleAltinKazan() {
   altinKaynak = addGoldSaturating(altinKaynak, engine().random().range(64, 129));
   AltinAta();
@@ -73,7 +78,8 @@ void registerSCKaynaklar(ComponentRegistry& registry) {
       .field("yanlisTopKazAltinTXT", &SCKaynaklar::yanlisTopKazAltinTXT)
       .field("popUPlarGO", &SCKaynaklar::popUPlarGO)
       .field("yetersizKaynakGO", &SCKaynaklar::yetersizKaynakGO)
-      .parts("yetersizKaynakGO", kYetersizAltinParts, &SCKaynaklar::yetersizAltin);
+      .parts("yetersizKaynakGO", kYetersizAltinParts, &SCKaynaklar::yetersizAltin)
+      .field("kayitHatasiGO", &SCKaynaklar::kayitHatasiGO);
 }
 
 }  // namespace ys::game

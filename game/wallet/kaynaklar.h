@@ -34,6 +34,7 @@ class SCKaynaklar : public Component {
   GameObject* popUPlarGO = nullptr;
   GameObject* yetersizKaynakGO = nullptr;
   YetersizAltin yetersizAltin;  // filled as the scene loads, from kYetersizAltinParts
+  GameObject* kayitHatasiGO = nullptr;
 
   /// Plain access to the balances: no check, no display, no save.
   std::int32_t AltinPROP() const { return altinKaynak; }
@@ -51,6 +52,9 @@ class SCKaynaklar : public Component {
   void NesneSatinAl(std::uint16_t gerekliKaynak);
   /// Opens the not-enough-gold pop-up with the amount needed; changes no balance.
   void YetersizKaynak(std::uint16_t neKadarGerekli);
+  /// Opens the pop-up that tells the player a purchase was not made because it could not be saved,
+  /// and that no gold was taken; changes no balance.
+  void KayitYapilamadi();
   /// The reward of a random-gold advert: 64 to 128 gold, shown, not saved.
   void RastgeleAltinKazan();
   /// The reward of a double-prize advert: doubles the open pop-up's prize and rewrites both prize texts.

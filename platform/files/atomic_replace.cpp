@@ -128,15 +128,20 @@ const WriterCheck& platformWriterCheck() {
   return check;
 }
 
-std::size_t removeStaleTemporaries(const std::string& path, const WriterCheck& writerMayRun) {
+Result<std::size_t> removeStaleTemporaries(const std::string& path, const WriterCheck& writerMayRun) {
   const auto slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   const std::string prefix = "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
   std::size_t removed = 0;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+  // Stepped by hand: the range-for's advance throws when the system fails to hand over the next
+  // entries, and a folder that cannot be listed now is no reason to stop the game.
+  std::filesystem::directory_iterator entries(folder, ec);
+  for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+    const auto& entry = *entries;
     const std::string name = entry.path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(ec)) continue;
+    std::error_code typeError;
+    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(typeError)) continue;
     // The writer's process id follows the prefix, as temporaryName() puts it there.
     const std::string rest = name.substr(prefix.size());
     const auto dash = rest.find('-');
@@ -149,8 +154,12 @@ std::size_t removeStaleTemporaries(const std::string& path, const WriterCheck& w
     }
     if (!digits || dash > 9) continue;
     if (writerMayRun(pid)) continue;
-    if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    std::error_code removeError;
+    if (std::filesystem::remove(entry.path(), removeError)) ++removed;
   }
+  // No folder, nothing left behind in it.
+  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return removed;
+  if (ec) return Error{"cannot list the folder '" + folder + "': " + ec.message()};
   return removed;
 }
 

@@ -43,8 +43,9 @@ const WriterCheck& platformWriterCheck();
 
 // Removes the temporary files that a replace of `path` interrupted by a crash left beside it (the
 // target itself is whole either way). Those whose writer may still run are left alone, since it may
-// be writing them now. Returns how many were removed.
-std::size_t removeStaleTemporaries(const std::string& path,
-                                   const WriterCheck& writerMayRun = platformWriterCheck());
+// be writing them now. Returns how many were removed, or why the folder could not be listed (those
+// removed before the listing failed stay removed).
+Result<std::size_t> removeStaleTemporaries(const std::string& path,
+                                           const WriterCheck& writerMayRun = platformWriterCheck());
 
 }  // namespace ys::files

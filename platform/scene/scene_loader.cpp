@@ -538,7 +538,7 @@ std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry
   in.seekg(0, std::ios::beg);
   if (size > 0) {
     text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), size);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
   } else {
     in.clear();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -177,7 +179,7 @@ TEST(LegacyData, MovesTheGamesEntriesOnlyIntoAFolderWithoutThem) {
     };
     for (const auto& e : c.oldEntries) put(legacy, e);
     for (const auto& e : c.newEntries) put(current, e);
-    EXPECT_EQ(adoptLegacyData(legacy, current), std::nullopt) << c.name;
+    EXPECT_EQ(adoptLegacyData(legacy, current).logLine, std::nullopt) << c.name;
     const auto files = [](const std::string& folder) {
       std::vector<std::string> found;
       if (!fs::exists(folder)) return found;
@@ -201,6 +203,88 @@ TEST(LegacyData, MovesTheGamesEntriesOnlyIntoAFolderWithoutThem) {
       EXPECT_FALSE(fs::exists(root.path("YediSoru"))) << c.name << ": the emptied old folders go";
     }
   }
+}
+
+// The old folder's saves and where each one is, for the moves below.
+const std::vector<std::string> kOldEntries = {"G7O05T51.zeq", "U27PNN03.zeq", "902HOAR3.zeq", "2125THY3.zeq",
+                                              "YMD2C7SI.zeq", "3T50ANDZ.zeq", "7KRBRes"};
+
+void putOldEntries(const std::string& folder) {
+  fs::create_directories(folder + "/7KRBRes/SRNow");
+  std::ofstream(folder + "/7KRBRes/SRNow/Session.zeqSes") << "7KRBRes";
+  for (std::size_t i = 0; i + 1 < kOldEntries.size(); ++i)
+    std::ofstream(folder + "/" + kOldEntries[i]) << kOldEntries[i];
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  if (!fs::exists(folder)) return found;
+  for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A move killed at any point is finished by the next start: the mark goes down before the first entry
+// moves, so a new folder holding some of the saves is known for a move under way, not a game of its own.
+TEST(LegacyData, AMoveCutShortIsFinishedByTheNextStart) {
+  auto all = kOldEntries;
+  std::sort(all.begin(), all.end());
+  for (std::size_t movedBefore = 0; movedBefore <= kOldEntries.size(); ++movedBefore) {
+    SCOPED_TRACE(std::to_string(movedBefore) + " entries had moved");
+    const test::TempFolder root;
+    const std::string legacy = root.path("YediSoru/YediSoru"), current = root.path("yedisoru");
+    putOldEntries(legacy);
+    fs::create_directories(current);
+    std::ofstream(current + kLegacyMoveMark) << legacy << "\n";
+    for (std::size_t i = 0; i < movedBefore; ++i)
+      fs::rename(legacy + "/" + kOldEntries[i], current + "/" + kOldEntries[i]);
+
+    const LegacyAdoption adoption = adoptLegacyData(legacy, current);
+    EXPECT_EQ(adoption.logLine, std::nullopt);
+    EXPECT_EQ(adoption.dataFolder, current);
+    EXPECT_EQ(namesIn(current), all) << "every save in the new folder, and the mark gone";
+    EXPECT_FALSE(fs::exists(root.path("YediSoru"))) << "the emptied old folders go";
+    std::ifstream wallet(current + "/G7O05T51.zeq");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(wallet), {}), "G7O05T51.zeq") << "bytes kept";
+  }
+}
+
+// A move the system refuses (the old folder on another file system) changes nothing in either folder:
+// this run plays the old saves where they are, and the next start tries again, as often as it takes.
+TEST(LegacyData, AFailedMoveLeavesBothFoldersAsTheyWereAndIsTriedAgain) {
+  struct stat shm {
+  }, tmp{};
+  if (::stat("/dev/shm", &shm) != 0 || ::stat(fs::temp_directory_path().c_str(), &tmp) != 0 ||
+      shm.st_dev == tmp.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  const test::TempFolder root;
+  const std::string other = "/dev/shm/ys_legacy_" + std::to_string(::getpid());
+  const std::string legacy = other + "/YediSoru", current = root.path("yedisoru");
+  fs::create_directories(legacy);
+  fs::create_directories(current);
+  putOldEntries(legacy);
+  auto all = kOldEntries;
+  std::sort(all.begin(), all.end());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    const LegacyAdoption adoption = adoptLegacyData(legacy, current);
+    ASSERT_NE(adoption.logLine, std::nullopt);
+    EXPECT_EQ(adoption.logLine->rfind(
+                  "Eski kayıtlar taşınamadı, bu oturum eski klasörden oynanıyor: cannot move '", 0),
+              0u)
+        << *adoption.logLine;
+    EXPECT_EQ(adoption.dataFolder, legacy) << "the player's saves are played";
+    EXPECT_EQ(namesIn(legacy), all);
+    EXPECT_EQ(namesIn(current), std::vector<std::string>{}) << "no mark left: the next start begins afresh";
+  }
+  // Once the folders share a file system, the move is made.
+  const std::string near = root.path("YediSoru/YediSoru");
+  fs::create_directories(near);
+  for (const auto& name : kOldEntries)
+    fs::copy(legacy + "/" + name, near + "/" + name, fs::copy_options::recursive);
+  fs::remove_all(other);
+  EXPECT_EQ(adoptLegacyData(near, current).dataFolder, current);
+  EXPECT_EQ(namesIn(current), all);
 }
 
 TEST(AppFolders, TrailingSlashesAndMakingFolders) {

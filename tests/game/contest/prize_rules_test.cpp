@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/contest/contest_countdown.h"
+
 namespace ys::game {
 namespace {
 
@@ -28,8 +30,8 @@ TEST(PrizeRules, TimeBonusCountsFullTenSecondsLeft) {
     float secondsLeft;
     std::int32_t bonus;
   };
-  for (const Case& c : {Case{60.4f, 12}, Case{60.0f, 12}, Case{59.99f, 10}, Case{10.0f, 2}, Case{9.99f, 0},
-                        Case{0.0f, 0}, Case{-0.3f, 0}}) {
+  for (const Case& c : {Case{kContestSeconds, 12}, Case{60.0f, 12}, Case{59.99f, 10}, Case{10.0f, 2},
+                        Case{9.99f, 0}, Case{0.0f, 0}, Case{-0.3f, 0}}) {
     EXPECT_EQ(timeBonus(c.secondsLeft), c.bonus) << c.secondsLeft << " s left";
   }
 }

@@ -122,7 +122,7 @@ TEST_F(Contest, CountdownAfterOneFrameAndAfterRunningOut) {
   startGeneralCulture();
   scene.frames(1);
   EXPECT_EQ(scene.text(kSeconds), "60");
-  EXPECT_NEAR(scene.at(kLine).image()->fillAmount(), 1 - (1 / 60.0) / 60.4, 1e-5);
+  EXPECT_NEAR(scene.at(kLine).image()->fillAmount(), 1 - (1 / 60.0) / kContestSeconds, 1e-5);
   scene.frames(60 * 61);
   EXPECT_EQ(scene.text(kSeconds), "0");
   EXPECT_EQ(scene.at(kLine).image()->fillAmount(), 0.0f);
@@ -142,7 +142,7 @@ TEST_F(Contest, ContinueKeepsTheCountdownWhereItWas) {
   continueContest();
   EXPECT_EQ(scene.at(kLine).image()->fillAmount(), line);
   scene.frames(1);
-  EXPECT_EQ(scene.text(kSeconds), "58") << "60.4 less 2.3 s and one frame";
+  EXPECT_EQ(scene.text(kSeconds), "58") << "the whole countdown less 2.3 s and one frame";
 }
 
 // ---- Prize and time bonus ----------------------------------------------------------------------------
@@ -164,7 +164,7 @@ TEST_P(TimeBonus, RightAnswerAtLevelOne) {
   const BonusCase c = GetParam();
   startGeneralCulture();
   // The pop-up opens 0.3 s after the tap; wait so that it finds the asked time left.
-  scene.frames(static_cast<int>((60.4 - 0.3 - c.secondsLeftAtPopUp) * 60 + 0.5));
+  scene.frames(static_cast<int>((kContestSeconds - 0.3 - c.secondsLeftAtPopUp) * 60 + 0.5));
   answer(true);
   EXPECT_EQ(scene.text(kRight + "/Bonus/Metin"), c.bonusText);
   EXPECT_EQ(scene.text(kRight + "/Odul/Metin"), c.prizeText);

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/record_values.h"
+#include "game/save/save_record_table.h"
 #include "tests/game/save/save_launch.h"
 
 namespace ys::game {
@@ -54,16 +54,6 @@ Record recordOfRound(std::int32_t n) {
   return record;
 }
 
-/// Puts round n into the controllers, where the game's own changes would put their values.
-void setRound(Launch& launch, std::int32_t n) {
-  copyRecord(recordOfRound<KaynakKYon>(n), launch.kaynaklar);
-  copyRecord(recordOfRound<KategoriBSayisiKYon>(n), launch.kategoriler);
-  copyRecord(recordOfRound<ArayuzAyarlariKYon>(n), launch.ayarlar);
-  copyRecord(recordOfRound<KategoriStatuKYon>(n), launch.kategoriler);
-  copyRecord(recordOfRound<SesKYon>(n), launch.ayarlar);
-  copyRecord(recordOfRound<AyarNesneleriKYon>(n), launch.ayarlar);
-}
-
 std::vector<std::uint8_t> streamOfRound(int kayitID, std::int32_t n) {
   switch (kayitID) {
     case 1:
@@ -78,6 +68,16 @@ std::vector<std::uint8_t> streamOfRound(int kayitID, std::int32_t n) {
       return writeRecord(recordOfRound<SesKYon>(n)).value();
     default:
       return writeRecord(recordOfRound<AyarNesneleriKYon>(n)).value();
+  }
+}
+
+/// Puts round n into the controllers, where the game's own changes would put their values.
+void setRound(Launch& launch, std::int32_t n) {
+  Component* const owners[] = {&launch.kaynaklar,   &launch.kategoriler, &launch.ayarlar,
+                               &launch.kategoriler, &launch.ayarlar,     &launch.ayarlar};
+  for (std::uint8_t id = 1; id <= 6; ++id) {
+    const Status copied = saveRecords().find(id)->decode(streamOfRound(id, n), *owners[id - 1]);
+    ASSERT_TRUE(copied) << copied.error().message;
   }
 }
 

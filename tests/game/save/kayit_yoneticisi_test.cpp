@@ -202,13 +202,13 @@ TEST_F(SaveManager, AWriteCarriesEveryCurrentValueOfItsRecord) {
   EXPECT_EQ(std::tie(s.sesAK, s.muzikAK), std::make_tuple(true, false));
 }
 
-TEST_F(SaveManager, IdsOutsideOneToSixWriteNothing) {
+TEST_F(SaveManager, IdsThatNoRecordHasWriteNothing) {
   testing::playedGame().store(folder.path());
   Launch launch(folder.path());
   const auto before = testing::contentsOf(folder.path());
   const auto logged = launch.scene.engine.log().lines().size();
   launch.kaynaklar.AltinPROP(1);  // a value that a write would carry
-  for (std::uint8_t id : {0, 7, 255}) launch.kayit.VeriYaz(id);
+  for (int id : {0, 254, 255}) launch.kayit.VeriYaz(static_cast<std::uint8_t>(id));  // no record has these
   EXPECT_EQ(testing::contentsOf(folder.path()), before);
   EXPECT_EQ(launch.scene.engine.log().lines().size(), logged);
 }

@@ -171,7 +171,7 @@ TEST(StaleTemporaries, OnlyThoseOfAnEndedWriterGoAndNothingElse) {
   folder.put(".U27PNN03.zeq.tmp-" + dead + "-0", "baska kayit");  // another save's, not asked for
   folder.put(".G7O05T51.zeq.tmp-x-0", "yabanci");                 // not of our making
 
-  EXPECT_EQ(removeStaleTemporaries(folder.path("G7O05T51.zeq")), 2u);
+  EXPECT_EQ(removeStaleTemporaries(folder.path("G7O05T51.zeq")).value(), 2u);
   EXPECT_EQ(folder.entries(),
             (std::vector<std::string>{".G7O05T51.zeq.tmp-" + alive + "-0", ".G7O05T51.zeq.tmp-x-0",
                                       ".U27PNN03.zeq.tmp-" + dead + "-0", "G7O05T51.zeq"}));
@@ -187,7 +187,7 @@ TEST(StaleTemporaries, WhereNoWriterCanBeRunningEveryTemporaryOfThatFileGoes) {
   folder.put(".U27PNN03.zeq.tmp-42-0", "baska kayit");
   folder.put(".G7O05T51.zeq.tmp-x-0", "yabanci");
 
-  EXPECT_EQ(removeStaleTemporaries(folder.path("G7O05T51.zeq"), [](long) { return false; }), 2u);
+  EXPECT_EQ(removeStaleTemporaries(folder.path("G7O05T51.zeq"), [](long) { return false; }).value(), 2u);
   EXPECT_EQ(folder.entries(),
             (std::vector<std::string>{".G7O05T51.zeq.tmp-x-0", ".U27PNN03.zeq.tmp-42-0", "G7O05T51.zeq"}));
 }

@@ -1,5 +1,5 @@
-"""The pop-up container: a veil that swallows taps, the not-enough-gold pop-up and the two result
-pop-ups.
+"""The pop-up container: a veil that swallows taps, the not-enough-gold pop-up, the purchase-not-saved
+pop-up and the two result pop-ups.
 
 The contest and the wallet reach into the pop-ups by child position; the positions are their tables
 of parts (game/contest/contest_scene_parts.h, game/wallet/kaynaklar.h), which --check holds this scene
@@ -11,6 +11,7 @@ from scene_style import DIM, INK, MUTED_INK, ORANGE, TEAL, WHITE
 
 PATH = "/Canvas/PopUPlar"
 NOT_ENOUGH = PATH + "/YetersizAltin"
+NOT_SAVED = PATH + "/KayitHatasi"
 RIGHT = PATH + "/DogruCevap"
 WRONG = PATH + "/YanlisCevap"
 RIGHT_PRIZE = RIGHT + "/Odul/Metin"
@@ -35,23 +36,37 @@ def _label_button(name, rect, sprite, label, size, bindings=(), active=True, **b
                 text=text(label, WHITE, size, bold=True))
 
 
-def _not_enough_gold():
-    close = [set_active(NOT_ENOUGH, False), set_active(PATH, False)]
-    return node("YetersizAltin", [90, 600, 900, 690], active=False, sound=sound("Efekt/YetersizAltin"),
+def _notice(name, path, title, explanation_height, explanation, middle=()):
+    # A card with a title and an explanation, closed by its cross or its OK button; `middle` goes
+    # between the card and the controls, so that it keeps child position 1.
+    close = [set_active(path, False), set_active(PATH, False)]
+    return node(name, [90, 600, 900, 690], active=False, sound=sound("Efekt/YetersizAltin"),
                 motion=EASE_IN, children=[
         node("Kart", [0, 0, 900, 690], image=image("Panel/Kart"), children=[
-            node("Baslik", [0, 50, 900, 100], text=text("YETERSİZ ALTIN", ORANGE, 60, bold=True)),
-            node("Aciklama", [70, 170, 760, 120],
-                 text=text("Bunun için gereken altın:", MUTED_INK, 38)),
+            node("Baslik", [0, 50, 900, 100], text=text(title, ORANGE, 60, bold=True)),
+            node("Aciklama", [70, 170, 760, explanation_height], text=text(explanation, MUTED_INK, 38)),
         ]),
+        *middle,
+        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK, label="Kapat")),
+        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
+    ])
+
+
+def _not_enough_gold():
+    return _notice("YetersizAltin", NOT_ENOUGH, "YETERSİZ ALTIN", 120, "Bunun için gereken altın:", [
         # Child 0 is the amount that the wallet writes.
         node("Miktar", [150, 290, 600, 150], children=[
             node("Metin", [125, 0, 475, 150], text=text("", TEAL, 80, bold=True, align="left")),
             node("Ikon", [0, 25, 100, 100], image=image("Ikon/Altin", raycast=False)),
         ]),
-        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK, label="Kapat")),
-        _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
     ])
+
+
+def _not_saved():
+    # A purchase refused because its record cannot be kept now: the player learns that no gold went.
+    return _notice("KayitHatasi", NOT_SAVED, "KAYDEDİLEMEDİ", 290,
+                   "Satın alma kaydedilemediği için yapılmadı; altınınızdan hiçbir şey alınmadı. "
+                   "Daha sonra yeniden deneyin.")
 
 
 def _card(header_sprite, header_text):
@@ -135,7 +150,7 @@ def build():
         _veil(),
         _not_enough_gold(),
         _right_answer(),
-        # Keeps the wrong-answer pop-up at child 4; free for a later pop-up.
-        node("Bos", [0, 0, 0, 0], active=False),
+        # Child 3, where the wrong-answer pop-up at child 4 wants a neighbour.
+        _not_saved(),
         _wrong_answer(),
     ])
