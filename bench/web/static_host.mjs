@@ -1,6 +1,7 @@
 // A static host as the site will meet one: files gzip-compressed when the browser takes it (not the
-// already compressed PNG, WOFF2 and OGG), an ETag and a Last-Modified on each, 304 for a copy the
-// browser still has. It counts the bytes of every response body it sends, per path.
+// already compressed PNG, WebP, WOFF2, OGG and .gz), an ETag and a Last-Modified on each, 304 for a
+// copy the browser still has. With `{ compress: false }` it sends every file as it is, as a plain host
+// (python's http.server) does. It counts the bytes of every response body it sends, per path.
 import { createServer } from 'node:http';
 import { createHash } from 'node:crypto';
 import { readFile, stat } from 'node:fs/promises';
@@ -11,11 +12,11 @@ const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
   '.png': 'image/png', '.webp': 'image/webp', '.woff2': 'font/woff2', '.svg': 'image/svg+xml',
-  '.data': 'application/octet-stream',
+  '.data': 'application/octet-stream', '.gz': 'application/gzip', '.ogg': 'audio/ogg',
 };
-const COMPRESSED_ALREADY = new Set(['.png', '.webp', '.woff2', '.ogg']);
+const COMPRESSED_ALREADY = new Set(['.png', '.webp', '.woff2', '.ogg', '.gz']);
 
-export async function serveStatic(roots) {
+export async function serveStatic(roots, { compress = true } = {}) {
   const state = { sent: new Map(), requests: [] };
   const cache = new Map(); // file -> {body, gzip, etag, modified}
   const entry = async (file) => {
@@ -23,7 +24,7 @@ export async function serveStatic(roots) {
       const body = await readFile(file);
       cache.set(file, {
         body,
-        gzip: COMPRESSED_ALREADY.has(extname(file)) ? null : gzipSync(body, { level: 9 }),
+        gzip: !compress || COMPRESSED_ALREADY.has(extname(file)) ? null : gzipSync(body, { level: 9 }),
         etag: '"' + createHash('sha1').update(body).digest('hex').slice(0, 16) + '"',
         modified: (await stat(file)).mtime.toUTCString(),
       });

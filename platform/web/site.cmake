@@ -21,10 +21,12 @@ target_link_options(yedisoru PRIVATE
   -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key,_ys_web_press,_ys_web_hold"
   "-sEXPORTED_RUNTIME_METHODS=FS,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency"
-  # The packaged assets and the session resource, in one file the page fetches once.
+  # The packaged assets and the session resource, in one file the page fetches once. The sounds are
+  # not in it: they follow the game's first frame as files of the site (make_site.py --later).
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/web"
   "SHELL:--exclude-file *.md"
+  "SHELL:--exclude-file *.ogg"
   "SHELL:--preload-file ${YEDISORU_GENERATED_ASSETS}@/generated")
 set_property(TARGET yedisoru APPEND PROPERTY LINK_DEPENDS ${yedisoru_web_assets})
 target_link_libraries(ys_app PUBLIC ys_web)
@@ -60,12 +62,14 @@ endforeach()
 file(GLOB web_page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/page/*)
 # The install icons and the picture of the preloader shown while the game starts.
 file(GLOB web_picture_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/web/*.png ${PROJECT_SOURCE_DIR}/assets/web/*.webp)
+file(GLOB_RECURSE web_later_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.ogg)
 add_custom_command(
   OUTPUT ${web_site}/index.html ${web_site}/sw.js
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_site}
-          $<TARGET_FILE_DIR:yedisoru>/yedisoru.js $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm
-          $<TARGET_FILE_DIR:yedisoru>/yedisoru.data ${web_page_files} ${web_font_files} ${web_picture_files}
+          ${web_page_files} ${web_font_files} ${web_picture_files}
+          --packed $<TARGET_FILE_DIR:yedisoru>/yedisoru.js $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm $<TARGET_FILE_DIR:yedisoru>/yedisoru.data
+          --later ${PROJECT_SOURCE_DIR}/assets ${web_later_files}
   DEPENDS yedisoru ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_page_files} ${web_font_files}
-          ${web_picture_files}
+          ${web_picture_files} ${web_later_files}
   COMMENT "Assembling the site folder ${web_site}")
 add_custom_target(web_site ALL DEPENDS ${web_site}/index.html)

@@ -1,5 +1,6 @@
 // A static server on 127.0.0.1 for the browser tests: the site folder at /, and the tests' own pages
-// (the scenario driver) beside it. `offline` makes every request fail, as a phone without network.
+// (the scenario driver) beside it. `offline` makes every request fail, as a phone without network;
+// `gzipEncoded` sends each .gz file as a host that labels it Content-Encoding: gzip does.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -12,7 +13,7 @@ const TYPES = {
 };
 
 export async function serve(roots) {
-  const state = { offline: false, requests: [] };
+  const state = { offline: false, gzipEncoded: false, requests: [] };
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     state.requests.push(path);
@@ -25,7 +26,9 @@ export async function serve(roots) {
       if (!file.startsWith(normalize(root))) break;
       try {
         if (!(await stat(file)).isFile()) continue;
-        res.writeHead(200, { 'content-type': TYPES[extname(file)] || 'application/octet-stream', 'cache-control': 'no-cache' });
+        const headers = { 'content-type': TYPES[extname(file)] || 'application/octet-stream', 'cache-control': 'no-cache' };
+        if (state.gzipEncoded && file.endsWith('.gz')) headers['content-encoding'] = 'gzip';
+        res.writeHead(200, headers);
         res.end(await readFile(file));
         return;
       } catch {

@@ -223,3 +223,67 @@ test('the desktop keys play in the page: Enter starts, a number answers, the foc
   await page.waitForFunction(() => window.yedisoruPage.log.includes('Cevap Doğru!'));
   await context.close();
 });
+
+test('a host that labels the .gz files Content-Encoding: gzip still starts the game', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  b.server.gzipEncoded = true;
+  try {
+    await page.goto(b.server.url);
+    await start(page);
+  } finally {
+    b.server.gzipEncoded = false;
+    await context.close();
+  }
+});
+
+// The console of a player's page: no error for a normal run, and the game's log (which names the
+// right answer) only when the address asks for it.
+test('the game\'s log stays out of the console unless the address has ?log', async () => {
+  const context = await b.phone();
+  for (const [address, wanted] of [['', false], ['?log', true]]) {
+    const page = await context.newPage();
+    const messages = [];
+    page.on('console', (m) => messages.push({ type: m.type(), text: m.text() }));
+    await page.goto(b.server.url + address);
+    await start(page);
+    await touch(page, GENERAL_KNOWLEDGE);
+    await page.waitForFunction(() => window.yedisoruPage.log.some((l) => l.startsWith('Secenek Doğru Cevabı')));
+    await frames(page, 2);
+    assert.deepEqual(messages.filter((m) => m.type === 'error'), [], `console errors at ${address || '/'}`);
+    assert.equal(messages.some((m) => m.text.startsWith('Secenek Doğru Cevabı')), wanted, `the right answer at ${address || '/'}`);
+    await page.close();
+  }
+  await context.close();
+});
+
+// Once the first frame is up, every frame shown has each of its sprites: a screen that comes before
+// its pictures have decoded waits for them rather than showing without them.
+test('no screen is shown half drawn: the settings, the categories and the first question', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  await page.evaluate(() => {
+    const painter = window.yedisoruPage.painter;
+    const draw = painter.draw.bind(painter);
+    window.halfDrawn = [];
+    painter.draw = (list) => {
+      const before = painter.painted;
+      draw(list);
+      if (painter.painted === before || painter.firstCompleteAt === null) return;
+      const missing = list.items.filter((i) => i.k === 'img' && i.file && !i.skip && !(painter.images.get(i.file) || {}).ready);
+      if (missing.length) window.halfDrawn.push(missing.map((i) => i.file));
+    };
+  });
+  await start(page);
+  await touch(page, '/Canvas/Kategoriler/UstBar/AyarlarButonu');
+  await frames(page, 10);
+  await touch(page, '/Canvas/Ayarlar/UstBar/GeriButonu');
+  await frames(page, 10);
+  await touch(page, GENERAL_KNOWLEDGE);
+  await page.waitForFunction(() => window.yedisoruPage.log.some((l) => l.startsWith('Secenek Doğru Cevabı')));
+  await frames(page, 10);
+  assert.deepEqual(await page.evaluate(() => window.halfDrawn), []);
+  await context.close();
+});

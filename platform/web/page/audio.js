@@ -2,8 +2,15 @@
 // so nothing plays until then; the game's global pause and a hidden page both silence the loop, and
 // it goes on where it stopped when both are over.
 export class MusicPlayer {
-  constructor(readFile) {
+  // `arrived` settles once the sounds that follow the first frame are in the packaged files; before
+  // that such a file is there but empty.
+  constructor(readFile, arrived = Promise.resolve()) {
     this.readFile = readFile; // a file of the game's packaged assets, as bytes
+    this.arriving = true;
+    arrived.then(() => {
+      this.arriving = false;
+      this.apply();
+    });
     this.clip = '';
     this.paused = false;
     this.unlocked = false;
@@ -56,16 +63,21 @@ export class MusicPlayer {
       return;
     }
     if (!this.element) {
-      this.element = new Audio(this.urlOf(this.clip));
+      const url = this.urlOf(this.clip);
+      if (!url) return; // played once it has come
+      this.element = new Audio(url);
       this.element.loop = true;
     }
     if (this.element.paused) this.element.play().catch(() => {});
   }
 
+  // The clip's bytes as an address for an audio element; none while they are still on their way.
   urlOf(file) {
     if (!this.urls.has(file)) {
+      const bytes = this.readFile(file);
+      if (bytes.length === 0 && this.arriving) return null;
       const type = file.endsWith('.wav') ? 'audio/wav' : 'audio/ogg';
-      this.urls.set(file, URL.createObjectURL(new Blob([this.readFile(file)], { type })));
+      this.urls.set(file, URL.createObjectURL(new Blob([bytes], { type })));
     }
     return this.urls.get(file);
   }
@@ -73,8 +85,9 @@ export class MusicPlayer {
   // A one-shot sound the game has started (never under its pause: the game does not start one then).
   // Before the first tap, or on a hidden page, it is dropped, not kept for later.
   playOnce(file) {
-    if (!this.unlocked || this.hidden || this.held) return;
-    const element = new Audio(this.urlOf(file));
+    const url = this.unlocked && !this.hidden && !this.held ? this.urlOf(file) : null;
+    if (!url) return;
+    const element = new Audio(url);
     this.oneShots.add(element);
     element.addEventListener('ended', () => this.oneShots.delete(element));
     element.play().catch(() => this.oneShots.delete(element));

@@ -1,9 +1,13 @@
 // The page a player opens: keeps the build for offline play, then starts the game on the canvas.
 import { launch, showMessage } from './game_page.js';
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {
+// Registered once the first screen has come: the offline copy then finds those files in the browser's
+// cache, and its own downloads take nothing from what the first screen is waiting for.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return null;
+  return navigator.serviceWorker.register('sw.js').catch(() => {
     // Without it the game still plays; it only needs the network next time.
+    return null;
   });
 }
 
@@ -14,6 +18,7 @@ launch({
   args: lessMotion ? ['--reduce-motion'] : [],
   canvas: document.getElementById('sahne'),
   live: document.getElementById('duyuru'),
+  keepForOffline,
 }).catch((e) => {
   console.error(e);
   showMessage('Yedi Soru bu tarayıcıda açılamadı.');

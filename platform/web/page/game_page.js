@@ -10,6 +10,11 @@ import { connectInput } from './input.js';
 import { ControlLayer } from './accessible_controls.js';
 import { BackButton } from './history.js';
 import { watchTurning, TURN_REQUEST } from './turn_phone.js';
+import {
+  Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, importPacked, isMusic, isTapSound, reserveLaterFiles,
+  untilOfflineCopy,
+} from './loader.js';
+import { LoadingBar } from './loading_bar.js';
 
 export function showMessage(text) {
   const box = document.getElementById('mesaj');
@@ -19,17 +24,20 @@ export function showMessage(text) {
 }
 
 // options: args (more options of the executable), canvas and live (elements, or none for a headless
-// run), prepare(FS) (before the game starts, after the saves are loaded), print/printErr (lines).
+// run), prepare(FS) (before the game starts, after the saves are loaded), print/printErr (lines),
+// keepForOffline() (once the first screen and its taps' sounds have come; the promise of the offline
+// copy's registration, which then brings the music).
 // Resolves to {started, exitCode, page} once the game has started (a window) or ended (a script).
 export async function launch(options = {}) {
   // The game's code and its packaged files are on their way while the lock is asked for: they are
   // the longest part of the wait for the first frame, and fetching them writes nothing.
-  const code = import('./yedisoru.js');
-  const packaged = fetch('yedisoru.data')
-    .then((r) => (r.ok ? r.arrayBuffer() : null))
-    .catch(() => null);
+  const arrivals = new Arrivals();
+  const bar = options.canvas ? new LoadingBar(arrivals) : null;
+  const code = importPacked('yedisoru.js', arrivals);
+  const packaged = bytesOfPacked('yedisoru.data', arrivals);
+  packaged.catch(() => {}); // a failure is reported where the files are awaited
   // Compiled while it arrives, not once the loader has been fetched and the lock held.
-  const compiled = compileGame('yedisoru.wasm');
+  const compiled = compilePacked('yedisoru.wasm', arrivals);
   compiled.catch(() => {}); // a failure is reported when the game asks for it
   // The game asks Intl for its number format first thing; the browser's first Intl call readies its
   // locale data (some 10 ms), which fits in the wait here and not in the game's start.
@@ -45,8 +53,12 @@ export async function launch(options = {}) {
     lines.push(line);
     if (lines.length > 1000) lines.splice(0, 500);
   };
-  const print = (line) => { keep(line); (options.print || console.log)(line); };
-  const printErr = (line) => { keep(line); (options.printErr || console.error)(line); };
+  // The game's log is kept here, as the desktop keeps it when no script reads it. A player's console
+  // gets it only when the address asks (?log): its lines are no errors, and one of them names the
+  // right answer.
+  const toConsole = new URLSearchParams(location.search).has('log') ? console.log : () => {};
+  const print = (line) => { keep(line); (options.print || toConsole)(line); };
+  const printErr = (line) => { keep(line); (options.printErr || toConsole)(line); };
   let folder = null;
   let ended = null;
   const exitCode = new Promise((resolve) => (ended = resolve));
@@ -85,6 +97,8 @@ export async function launch(options = {}) {
       location.reload();
     },
   };
+  let laterArrived;
+  const later = new Promise((resolve) => (laterArrived = resolve));
   let wasmFailed;
   const failedWasm = new Promise((_, reject) => (wasmFailed = reject));
   const module = {
@@ -95,15 +109,21 @@ export async function launch(options = {}) {
         .then((instance) => done(instance), wasmFailed);
       return {};
     },
+    // The game's script runs from the page's memory (decoded from its .gz), not from the site's
+    // folder: the files it names are the page's neighbours.
+    locateFile: (file) => new URL(file, location.href).href,
     print,
     printErr,
     onExit: (code) => ended(code),
     ysPage: page,
-    // The packaged files fetched above; without them the game's loader fetches them itself.
-    getPreloadedPackage: files ? () => files : undefined,
+    // The packaged files fetched above.
+    getPreloadedPackage: () => files,
     preRun: [
       (m) => {
         const FS = m.FS;
+        reserveLaterFiles(FS);
+        // A run without a canvas has no first frame to wait for.
+        if (!canvas) fetchLaterFiles(FS, printErr, () => true).then(laterArrived);
         folder = new SavedFolder(FS, printErr);
         page.folder = folder;
         m.addRunDependency('kayitlar');
@@ -126,11 +146,19 @@ export async function launch(options = {}) {
       const readFile = (file) => module.FS.readFile(file);
       page.painter = new CanvasPainter(canvas, readFile);
       // The page's picture of the preloader gives way once the game's own frame is whole.
+      // What the first screen does not need follows it: the sounds, and every other sprite decoded
+      // before a screen that shows it comes.
       page.painter.onFirstComplete = () => {
         const snapshot = document.getElementById('onizleme');
         if (snapshot) snapshot.remove();
+        if (bar) bar.remove();
+        fetchLaterFiles(module.FS, printErr, isTapSound)
+          .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
+          .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
+          .then(laterArrived);
+        page.painter.warm(filesUnder(module.FS, '/assets', ['.svg', '.png']));
       };
-      page.music = new MusicPlayer(readFile);
+      page.music = new MusicPlayer(readFile, later);
       fitCanvas(canvas);
       const key = (code, shift, repeat) =>
         withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0;
@@ -157,15 +185,19 @@ export async function launch(options = {}) {
   return { started: true, exitCode, page, module };
 }
 
-// A host that serves the .wasm without its MIME type (application/wasm) refuses the streaming
-// compile; the bytes are compiled as a whole then.
-function compileGame(file) {
-  const whole = () => fetch(file).then((r) => {
-    if (!r.ok) throw new Error(file + ': ' + r.status);
-    return r.arrayBuffer();
-  }).then((bytes) => WebAssembly.compile(bytes));
-  if (!WebAssembly.compileStreaming) return whole();
-  return WebAssembly.compileStreaming(fetch(file)).catch(whole);
+// Every file under `root` in the game's file system whose name ends in one of `endings`.
+function filesUnder(FS, root, endings) {
+  const found = [];
+  const walk = (dir) => {
+    for (const name of FS.readdir(dir)) {
+      if (name === '.' || name === '..') continue;
+      const path = dir + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) walk(path);
+      else if (endings.some((e) => name.endsWith(e))) found.push(path);
+    }
+  };
+  walk(root);
+  return found;
 }
 
 function warmNumberFormat() {

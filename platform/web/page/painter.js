@@ -9,6 +9,10 @@ const KEPT_BITMAPS = 400;
 // Sprites first asked for in one frame: each is read from the packaged files and decoded on the main
 // thread, and twenty at once held the first frame back from the screen by some 30 ms.
 const SPRITES_BEGUN_PER_FRAME = 4;
+// Device pixels of sprites rasterised in one frame while the page's picture still covers the canvas:
+// the first screen's large sprites, all in one frame, held the main thread some 400 ms on a slow
+// phone, and the preloader's clock lost what a frame took past a third of a second.
+const RASTER_PIXELS_PER_FRAME = 0.6e6;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -81,11 +85,12 @@ export class CanvasPainter {
     this.ctx = canvas.getContext('2d');
     this.readFile = readFile; // a packaged file's bytes: sprites come from memory, not the network
     this.images = new Map(); // file -> {image, ready}
-    this.bitmaps = new Map(); // sprite at a size and tint -> canvas
+    this.bitmaps = new Map(); // sprite at a size and tint -> {canvas, rows made so far}
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
+    this.held = false; // the last list waits for its sprites; the canvas shows the one before
     this.fontsReady = !document.fonts;
     // When the first frame with every sprite and the web font was painted (the benchmark's figure).
     this.firstCompleteAt = null;
@@ -109,6 +114,12 @@ export class CanvasPainter {
 
   draw(list) {
     const { ctx, canvas } = this;
+    // Once the first frame is up, a screen is shown whole or not yet: until every sprite it draws
+    // has decoded, the canvas keeps the frame before it.
+    if (this.firstCompleteAt !== null) {
+      this.held = this.holdFor(list);
+      if (this.held) return;
+    }
     if (canvas.width !== list.w || canvas.height !== list.h) {
       canvas.width = list.w;
       canvas.height = list.h;
@@ -118,6 +129,9 @@ export class CanvasPainter {
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, list.w, list.h);
+    // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
+    this.pixelsLeft = this.firstCompleteAt === null ? RASTER_PIXELS_PER_FRAME : Infinity;
+    this.unmade = false;
     // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade)
     // is drawn again scaled to cover the whole screen, so that no bars show; the layout itself is
     // drawn over it below, where it always was.
@@ -157,11 +171,57 @@ export class CanvasPainter {
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
     this.painted++;
-    if (this.wanted.length === 0 && this.fontsReady && this.firstCompleteAt === null) {
+    if (this.unmade) this.redrawSoon();
+    if (this.wanted.length === 0 && !this.unmade && this.fontsReady && this.firstCompleteAt === null) {
       this.firstCompleteAt = performance.now();
       if (this.onFirstComplete) this.onFirstComplete();
     }
     this.beginSprites();
+  }
+
+  // Whether the list draws a sprite not decoded yet; those are begun, all of them at once.
+  holdFor(list) {
+    let held = false;
+    for (const item of list.items) {
+      if (item.k !== 'img' || !item.file || item.skip) continue;
+      const entry = this.images.get(item.file);
+      if (entry && entry.ready) continue;
+      if (!entry) this.begin(item.file);
+      held = true;
+    }
+    return held;
+  }
+
+  // Sprites that no screen has drawn yet, decoded while the page is idle (a still screen, such as
+  // BAŞLA waiting for its tap), so that a pop-up or a page of settings finds its pictures ready. A
+  // screen that comes first is held until its own are ready (holdFor).
+  warm(files) {
+    const left = files.filter((f) => !this.images.has(f));
+    const later = window.requestIdleCallback
+      ? (fn) => window.requestIdleCallback(fn)
+      : (fn) => setTimeout(() => fn({ timeRemaining: () => 8 }), 50);
+    const step = (deadline) => {
+      while (left.length > 0 && deadline.timeRemaining() > 2) {
+        const file = left.shift();
+        if (!this.images.has(file)) this.begin(file, false);
+      }
+      if (left.length > 0) later(step);
+    };
+    later(step);
+  }
+
+  // Reads and decodes one sprite; the frame is painted again when it is ready (a file the browser
+  // cannot decode is ready too, and shows nothing, as a path that names no file).
+  begin(file, redraw = true) {
+    const entry = { image: new Image(), ready: false };
+    this.images.set(file, entry);
+    const done = () => {
+      entry.ready = true;
+      if (redraw || this.held) this.redrawSoon();
+    };
+    entry.image.onload = done;
+    entry.image.onerror = done;
+    entry.image.src = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
   }
 
   // What lies on top is likeliest to be seen (the preloader covers the screen it loads): those
@@ -170,17 +230,13 @@ export class CanvasPainter {
     const wanted = this.wanted;
     this.wanted = [];
     let begun = 0;
-    for (let i = wanted.length - 1; i >= 0 && begun < SPRITES_BEGUN_PER_FRAME; i--) {
+    // Past the first painted frame nothing waits on the screen for them: all are begun at once.
+    const limit = this.painted > 1 ? Infinity : SPRITES_BEGUN_PER_FRAME;
+    for (let i = wanted.length - 1; i >= 0 && begun < limit; i--) {
       const file = wanted[i];
       if (this.images.has(file)) continue;
       begun++;
-      const entry = { image: new Image(), ready: false };
-      this.images.set(file, entry);
-      entry.image.onload = () => {
-        entry.ready = true;
-        this.redrawSoon();
-      };
-      entry.image.src = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
+      this.begin(file);
     }
     if (wanted.some((file) => !this.images.has(file))) this.redrawSoon();
   }
@@ -210,10 +266,26 @@ export class CanvasPainter {
     const key = `${file}|${w}|${h}|${tinted ? css([r, g, b, 1]) : ''}`;
     let made = this.bitmaps.get(key);
     if (!made) {
-      made = document.createElement('canvas');
-      made.width = w;
-      made.height = h;
-      const c = made.getContext('2d');
+      const canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      made = { canvas, rows: 0 };
+      this.bitmaps.set(key, made);
+    }
+    // Made in bands of rows, as many as the frame's pixels allow: each band is the whole sprite drawn
+    // under a clip, so the bands join into the same pixels as one drawing would give.
+    while (made.rows < h) {
+      if (this.pixelsLeft <= 0) {
+        this.unmade = true;
+        return null;
+      }
+      const rows = Math.min(h - made.rows, Math.max(1, Math.floor(this.pixelsLeft / w)));
+      this.pixelsLeft -= rows * w;
+      const c = made.canvas.getContext('2d');
+      c.save();
+      c.beginPath();
+      c.rect(0, made.rows, w, rows);
+      c.clip();
       c.drawImage(image, 0, 0, w, h);
       if (tinted) {
         c.globalCompositeOperation = 'multiply';
@@ -222,9 +294,10 @@ export class CanvasPainter {
         c.globalCompositeOperation = 'destination-in';
         c.drawImage(image, 0, 0, w, h);
       }
-      this.bitmaps.set(key, made);
+      c.restore();
+      made.rows += rows;
     }
-    return made;
+    return made.canvas;
   }
 
   image(item) {
@@ -254,6 +327,7 @@ export class CanvasPainter {
     const shown = Math.min(ww, Math.round(ww * fill));
     if (shown <= 0) return;
     const bmp = this.bitmap(item.file, image, ww, wh, item.c);
+    if (!bmp) return;
     ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
     ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
     ctx.globalAlpha = this.alpha;

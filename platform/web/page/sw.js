@@ -4,7 +4,22 @@
 // the old cache goes. So a page never gets files of two builds.
 const BUILD = '@BUILD@';
 const FILES = @FILES@;
+// The files the site ships only as NAME.gz: kept decoded as NAME too, so that a page of this build
+// reads them as they are, and the browser keeps its compiled code for them as for any other file.
+const PACKED = @PACKED@;
 const CACHE = 'yedisoru-' + BUILD;
+const TYPES = { '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+async function keepDecoded(cache, name) {
+  const packed = await cache.match(name + '.gz');
+  if (!packed) return;
+  const bytes = new Uint8Array(await packed.arrayBuffer());
+  // A host that labelled the .gz as encoded has had the browser decode it already.
+  const gzip = bytes[0] === 0x1f && bytes[1] === 0x8b;
+  const body = gzip ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).body : bytes;
+  const type = TYPES[name.slice(name.lastIndexOf('.'))] || 'application/octet-stream';
+  await cache.put(name, new Response(body, { headers: { 'content-type': type } }));
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
@@ -12,7 +27,11 @@ self.addEventListener('install', (event) => {
       .open(CACHE)
       // Checked with the server, so that a browser cache cannot hand an old file to the new build; a
       // file the page has just fetched comes back as a 304 without its body, not a second download.
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))),
+      .then((cache) =>
+        cache
+          .addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' })))
+          .then(() => Promise.all(PACKED.map((name) => keepDecoded(cache, name)))),
+      ),
   );
 });
 

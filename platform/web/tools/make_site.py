@@ -4,8 +4,16 @@
 Copies the given files into SITE (flat) and writes the service worker with the list of every file and
 a build name taken from their content, so that a new build is a new cache and an unchanged build
 keeps the old one. Files left in SITE by an earlier build are removed: the folder holds one build.
-Usage: make_site.py SITE FILE...
+
+The large files named after --packed go into the site gzip-compressed only (NAME.gz), so that a host
+that compresses nothing still sends them small; the page's loader decodes them and learns their sizes
+here. The files after --later (under the assets folder ROOT) are the packaged assets that follow the
+first frame: the loader learns where each goes in the game's file system. The page's stylesheet is
+written into the page itself, so that nothing holds back its first paint.
+Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...]
 """
+import argparse
+import gzip
 import hashlib
 import json
 import pathlib
@@ -14,15 +22,38 @@ import sys
 
 # The service worker is the one file not in its own list: the browser fetches it to see a new build.
 WORKER = "sw.js"
+LOADER = "loader.js"
+PAGE = "index.html"
+STYLESHEET = "page.css"
+STYLESHEET_LINK = '<link rel="stylesheet" href="page.css">'
+
+
+def packed(data: bytes) -> bytes:
+    # No time stamp in the header: the same build gives the same bytes.
+    return gzip.compress(data, compresslevel=9, mtime=0)
+
+
+def fill_loader(text: str, sizes: dict, later: dict) -> str:
+    for mark, value in (("@PACKED_SIZES@", sizes), ("@LATER_FILES@", later)):
+        if mark not in text:
+            raise ValueError(f"{LOADER} has no {mark}")
+        text = text.replace(mark, json.dumps(value, indent=2, sort_keys=False))
+    return text
 
 
 def main() -> int:
-    if len(sys.argv) < 3:
-        print("usage: make_site.py SITE FILE...", file=sys.stderr)
-        return 2
-    site = pathlib.Path(sys.argv[1])
-    sources = [pathlib.Path(f) for f in sys.argv[2:]]
-    names = [s.name for s in sources]
+    parser = argparse.ArgumentParser(description="Assembles the static site folder of the browser build.")
+    parser.add_argument("site")
+    parser.add_argument("files", nargs="+")
+    parser.add_argument("--packed", nargs="+", default=[])
+    parser.add_argument("--later", nargs="+", default=[], metavar="ROOT FILE")
+    args = parser.parse_args()
+    site = pathlib.Path(args.site)
+    packed_sources = {pathlib.Path(f).name for f in args.packed}
+    later_root = pathlib.Path(args.later[0]).resolve() if args.later else None
+    later_sources = [pathlib.Path(f) for f in args.later[1:]]
+    sources = [pathlib.Path(f) for f in args.files + args.packed] + later_sources
+    names = [s.name + (".gz" if s.name in packed_sources else "") for s in sources]
     if len(set(names)) != len(names):
         print("make_site.py: two files of one name: " + ", ".join(sorted(names)), file=sys.stderr)
         return 2
@@ -30,15 +61,34 @@ def main() -> int:
     for old in site.iterdir():
         if old.name not in names and old.name != WORKER:
             shutil.rmtree(old) if old.is_dir() else old.unlink()
+    # The sounds in the order they are fetched: the small ones (a tap's click) before the music.
+    later = [
+        ["/assets/" + s.resolve().relative_to(later_root).as_posix(), s.name, s.stat().st_size]
+        for s in sorted(later_sources, key=lambda s: (s.stat().st_size, s.name))
+    ]
+    sizes = {}
+    contents = {}
+    for source in sources:
+        data = source.read_bytes()
+        if source.name in packed_sources:
+            data = packed(data)
+            sizes[source.name] = len(data)
+        contents[source.name] = data
+    if LOADER in contents:
+        contents[LOADER] = fill_loader(contents[LOADER].decode("utf-8"), sizes, later).encode("utf-8")
+    if PAGE in contents and STYLESHEET in contents and STYLESHEET_LINK.encode() in contents[PAGE]:
+        style = b"<style>\n" + contents[STYLESHEET].rstrip(b"\n") + b"\n</style>"
+        contents[PAGE] = contents[PAGE].replace(STYLESHEET_LINK.encode(), style)
     digest = hashlib.sha256()
     worker = None
     for source in sorted(sources, key=lambda s: s.name):
         if source.name == WORKER:
             worker = source.read_text(encoding="utf-8")
             continue
-        data = source.read_bytes()
-        digest.update(source.name.encode() + b"\0" + len(data).to_bytes(8, "little") + data)
-        target = site / source.name
+        data = contents[source.name]
+        name = source.name + (".gz" if source.name in packed_sources else "")
+        digest.update(name.encode() + b"\0" + len(data).to_bytes(8, "little") + data)
+        target = site / name
         if not target.exists() or target.read_bytes() != data:
             target.write_bytes(data)
     if worker is None:
@@ -46,6 +96,7 @@ def main() -> int:
         return 2
     files = ["./"] + sorted(n for n in names if n != WORKER)
     worker = worker.replace("@BUILD@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(files))
+    worker = worker.replace("@PACKED@", json.dumps(sorted(packed_sources)))
     (site / WORKER).write_text(worker, encoding="utf-8")
     return 0
 
