@@ -110,6 +110,7 @@ test('an item bought in the settings by role and name, every settings page witho
   // The sound is a switch; in this player's saves it is off.
   const sound = page.getByRole('switch', { name: 'Ses' });
   assert.equal(await sound.getAttribute('aria-checked'), 'false');
+  assert.equal(await page.getByRole('switch', { name: 'Süresiz oyun', exact: true }).getAttribute('aria-checked'), 'false');
   await sound.click();
   await page.waitForFunction(() => document.querySelector('#dugmeler [role=switch]').getAttribute('aria-checked') === 'true');
 
