@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #endif
 #ifdef YEDISORU_HAVE_WEB
+#include "game/contest/countdown_warning.h"
 #include "platform/web/web_front_end.h"
 #endif
 
@@ -43,23 +44,55 @@ void addStatsPages(std::vector<web::SpokenText>& spoken) {
   spoken.push_back({"Sayfa ", missed + "/UstBar/Sayfa"});
 }
 
-// What a screen reader hears of a contest: the question, the three options (their texts carry their
-// letters), the verdict and the prize of either result pop-up; and of the statistics pages.
+// What a screen reader hears: what each screen is as it opens (the categories and the settings with
+// the player's gold), the question, the three options (their texts carry their letters), the verdict
+// and the prize of either result pop-up; once, the countdown's last ten seconds; and the statistics
+// pages.
 WebOptions webOptions() {
+  // An object's text, after a label.
+  const auto text = [](std::string label, std::string path) {
+    web::SpokenText s;
+    s.label = std::move(label);
+    s.path = std::move(path);
+    return s;
+  };
+  // What a screen is, said while it shows.
+  const auto screen = [](std::string label, std::string path) {
+    web::SpokenText s;
+    s.label = std::move(label);
+    s.path = std::move(path);
+    s.labelAlone = true;
+    return s;
+  };
   WebOptions web;
-  web.spoken = {{"", "/Canvas/Yarisma/SoruKarti/SoruMetni"},
-                {"", "/Canvas/Yarisma/Secenekler/SecenekA/Bar/Metin"},
-                {"", "/Canvas/Yarisma/Secenekler/SecenekB/Bar/Metin"},
-                {"", "/Canvas/Yarisma/Secenekler/SecenekC/Bar/Metin"}};
+  const std::string pages = "/Canvas/Ayarlar/BuyukAyarSlotlari/";
+  web.spoken = {screen("Yedi Soru. Yedi soruluk bilgi yarışması. Başlamak için BAŞLA düğmesine basın.",
+                       "/Canvas/OnYukleyici/BaslatButonu"),
+                text("Kategori seçimi. Altın: ", "/Canvas/Kategoriler/UstBar/Altin/Metin"),
+                text("Ayarlar. Altın: ", "/Canvas/Ayarlar/UstBar/Altin/Metin"),
+                screen("Arka plan seçimi", pages + "ArkaPlan"),
+                screen("Seçenek çubuğu seçimi", pages + "SecenekCubugu"),
+                screen("Seçenek yazısının rengi", pages + "SecenekYazisi"),
+                screen("Soru yazısının rengi", pages + "SoruYazisi"),
+                screen("Sayaç çizgisi seçimi", pages + "SayacCizgisi"),
+                text("", "/Canvas/PopUPlar/YetersizAltin/Kart/Baslik"),
+                text("", "/Canvas/PopUPlar/YetersizAltin/Kart/Aciklama"),
+                text("", "/Canvas/PopUPlar/YetersizAltin/Miktar/Metin"),
+                text("", "/Canvas/PopUPlar/KayitHatasi/Kart/Baslik"),
+                text("", "/Canvas/PopUPlar/KayitHatasi/Kart/Aciklama"),
+                text("", "/Canvas/Yarisma/SoruKarti/SoruMetni"),
+                text("", "/Canvas/Yarisma/Secenekler/SecenekA/Bar/Metin"),
+                text("", "/Canvas/Yarisma/Secenekler/SecenekB/Bar/Metin"),
+                text("", "/Canvas/Yarisma/Secenekler/SecenekC/Bar/Metin")};
+  // The preloader covers the category screen until its start button is pressed.
+  web.spoken[1].unlessShown = "/Canvas/OnYukleyici";
   for (const char* popUp : {"/Canvas/PopUPlar/DogruCevap", "/Canvas/PopUPlar/YanlisCevap"}) {
     const std::string at(popUp);
-    web.spoken.push_back({"", at + "/Mesaj/Metin"});
-    web.spoken.push_back({"", at + "/Bonus/Etiket"});
-    web.spoken.push_back({"", at + "/Bonus/Metin"});
-    web.spoken.push_back({"", at + "/Odul/Etiket"});
-    web.spoken.push_back({"", at + "/Odul/Metin"});
+    for (const char* part : {"/Mesaj/Metin", "/Bonus/Etiket", "/Bonus/Metin", "/Odul/Etiket", "/Odul/Metin"})
+      web.spoken.push_back(text("", at + part));
   }
   addStatsPages(web.spoken);
+  web.notices.push_back({"10 saniye kaldı", "/Canvas/Yarisma/Sayac/Saniye", game::kWarningTextColor});
   return web;
 }
 }  // namespace
