@@ -1,6 +1,7 @@
 #include "app/front_end_choice.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/script/headless_front_end.h"
 #ifdef YEDISORU_HAVE_SDL
@@ -21,27 +22,31 @@ namespace {
 // question, its options, which was right and which chosen, and where in the list it stands. Only
 // the page on screen speaks: a hidden object says nothing.
 void addStatsPages(std::vector<web::SpokenText>& spoken) {
+  const auto said = [&spoken](std::string label, std::string path) {
+    web::SpokenText text;
+    text.label = std::move(label);
+    text.path = std::move(path);
+    spoken.push_back(std::move(text));
+  };
   const std::string stats = "/Canvas/Istatistikler";
   for (int row = 1; row <= 5; ++row) {
     const std::string at = stats + "/Ozet/Rakam" + std::to_string(row);
-    spoken.push_back({"", at + "/Ad"});
-    spoken.push_back({"", at + "/Deger"});
+    said("", at + "/Ad");
+    said("", at + "/Deger");
   }
   for (int level = 1; level <= 7; ++level)
-    spoken.push_back(
-        {"Seviye " + std::to_string(level) + ": ", stats + "/Ozet/Seviye" + std::to_string(level) + "/Sayi"});
-  spoken.push_back({"Karıştır ve başla: ", stats + "/KategoriKarti/Karistir/Yarisma"});
+    said("Seviye " + std::to_string(level) + ": ", stats + "/Ozet/Seviye" + std::to_string(level) + "/Sayi");
+  said("Karıştır ve başla: ", stats + "/KategoriKarti/Karistir/Yarisma");
   for (int category = 1; category <= 4; ++category) {
     const std::string at = stats + "/KategoriKarti/Kategori" + std::to_string(category);
-    for (const char* part : {"/Ad", "/Yarisma", "/Iz/DogruSayisi", "/Iz/YanlisSayisi"})
-      spoken.push_back({"", at + part});
+    for (const char* part : {"/Ad", "/Yarisma", "/Iz/DogruSayisi", "/Iz/YanlisSayisi"}) said("", at + part);
   }
   const std::string missed = "/Canvas/Yanlislarim";
   for (const char* part :
        {"/SoruKarti/Hakkinda", "/SoruKarti/Soru", "/SoruKarti/Bos", "/Secenekler/SecenekA/Metin",
         "/Secenekler/SecenekB/Metin", "/Secenekler/SecenekC/Metin", "/SoruKarti/Sonuc"})
-    spoken.push_back({"", missed + part});
-  spoken.push_back({"Sayfa ", missed + "/UstBar/Sayfa"});
+    said("", missed + part);
+  said("Sayfa ", missed + "/UstBar/Sayfa");
 }
 
 // What a screen reader hears: what each screen is as it opens (the categories and the settings with
