@@ -5,6 +5,7 @@
 #include "game/appearance/renkler.h"
 #include "game/categories/kategori_islemleri.h"
 #include "game/contest/soru_bankasi.h"
+#include "game/contest/untimed_play.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/startup/baslangic.h"
@@ -22,6 +23,7 @@ void registerComponents(ComponentRegistry& registry, const GameServices& service
   registerSCKaynaklar(registry);
   registerSCKategoriIslemleri(registry);
   registerSCYarismaIslemleri(registry);
+  registerUntimedPlay(registry);
   registerSCKayitYoneticisi(registry);
   registerSCBaslangic(registry);
   registerSCSRNowStream(registry, services.adverts);

@@ -6,6 +6,7 @@
 
 #include "game/appearance/appearance_records.h"
 #include "game/categories/category_records.h"
+#include "game/contest/untimed_play_record.h"
 #include "game/save/save_record_table.h"
 #include "game/wallet/wallet_record.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 SaveRecordTable gatherRecords() {
   SaveRecordTable table;
-  for (Status added : {addWalletRecords(table), addCategoryRecords(table), addAppearanceRecords(table)}) {
+  for (Status added : {addWalletRecords(table), addCategoryRecords(table), addAppearanceRecords(table),
+                       addUntimedPlayRecords(table)}) {
     // Two records on one id or one file would overwrite each other's saves: no build may ship so.
     if (!added) {
       std::fprintf(stderr, "yedisoru: %s\n", added.error().message.c_str());

@@ -19,6 +19,12 @@ constexpr std::int32_t timeBonus(float geriSayimSuresi) {
   return 2 * (static_cast<std::int32_t>(geriSayimSuresi) / 10);
 }
 
+/// The bonus of a right answer in a contest against the countdown, and none in an untimed contest,
+/// whose remaining time never runs down.
+constexpr std::int32_t rightAnswerBonus(bool untimedContest, float geriSayimSuresi) {
+  return untimedContest ? 0 : timeBonus(geriSayimSuresi);
+}
+
 /// The prize of a wrong answer at a level: half its base prize, the base prize of the level before.
 constexpr std::int32_t wrongAnswerPrize(int soruSeviyesi) {
   return std::int32_t{1} << (soruSeviyesi - 1);

@@ -83,7 +83,7 @@ void SCYarismaIslemleri::PopUPArayuzIslemleri(std::uint8_t turKodu) {
     (soruSeviyesi == 7 ? dogruPopUp.kupa : dogruPopUp.devam)->setActive(true);
     dogruPopUp.altinYigini->sprite = engine().resources().loadSprite("PopUPAltin/" + level);
     toplamKazanilanOdul = rightAnswerPrize(soruSeviyesi);
-    const std::int32_t bonus = timeBonus(geriSayimSuresi);
+    const std::int32_t bonus = rightAnswerBonus(untimedContest, geriSayimSuresi);
     dogruPopUp.sureBonusu->text = "+ " + formatDecimal(bonus);
     toplamKazanilanOdul += bonus;
     dogruPopUp.odul->text = formatDecimal(toplamKazanilanOdul);

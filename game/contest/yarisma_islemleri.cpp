@@ -10,6 +10,7 @@
 #include "game/contest/countdown_warning.h"
 #include "game/contest/right_option_log.h"
 #include "game/contest/soru_bankasi.h"
+#include "game/contest/untimed_play.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
@@ -21,6 +22,8 @@ namespace {
 
 // The seen list never holds more than this many pool A ids, so at least 24 are always free to draw.
 constexpr std::size_t kSeenListLimit = 48;
+// What the seconds show in an untimed contest, where no time runs out.
+constexpr const char* kUntimedSecondsText = "SÜRESİZ";
 
 }  // namespace
 
@@ -30,6 +33,7 @@ void SCYarismaIslemleri::start() {
   ayarlar = getComponent<SCAyarlar>();
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
+  untimedPlay = getComponent<UntimedPlay>();
 }
 
 // ---- Start of a contest or of its next question ------------------------------------------------------
@@ -43,8 +47,12 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   rozetler.altin->sprite = engine().resources().loadSprite("AltinBirimleri/" + level);
   kategorilerGO->setActive(false);
   yarismaArayuzuGO->setActive(true);
-  // One countdown serves the whole contest: the remaining time and the line are left as they are.
-  yarismaBasladi = true;
+  // A contest starts at level 1, from the category screen; the setting holds for all its questions.
+  if (soruSeviyesi == 1) untimedContest = untimedPlay->untimed();
+  // One countdown serves the whole contest: the remaining time and the line are left as they are. An
+  // untimed contest never starts it, so the line stays full and the seconds say there is no limit.
+  yarismaBasladi = !untimedContest;
+  if (untimedContest) geriSayimSuresiMetni->text = kUntimedSecondsText;
   SoruTuruSec(soruTuru);
 }
 

@@ -19,6 +19,7 @@ class SCKategoriIslemleri;
 class SCKayitYoneticisi;
 class SCKaynaklar;
 class SCSorular;
+class UntimedPlay;
 
 /// The contest: up to seven questions, one per level, against one countdown; the answer check, the
 /// result pop-ups with their prize, and the ways back to the category screen.
@@ -92,6 +93,10 @@ class SCYarismaIslemleri : public Component {
   SCKaynaklar* kaynaklar = nullptr;
   SCKayitYoneticisi* kayitYoneticisi = nullptr;
   std::int32_t toplamKazanilanOdul = 0;
+
+  // The untimed-play setting, and whether the contest under way runs untimed: decided as it starts.
+  UntimedPlay* untimedPlay = nullptr;
+  bool untimedContest = false;
 
   // Counts the returns to the category screen, so that a reveal step still waiting from a contest
   // that has been left knows it has nothing to reveal.

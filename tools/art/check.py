@@ -33,12 +33,14 @@ def manifest():
     m["Sayac/Cerceve"] = (980, 56)
     m["Panel/Kart"] = (960, 1100)
     m["Panel/KartKucuk"] = (960, 240)
+    m["Panel/KartSatir"] = (960, 200)
     m["Panel/UstBar"] = (1080, 170)
     for n in ("Turuncu", "Camgobegi", "Yesil", "Kirmizi", "Gri", "Mor"):
         m["Buton/" + n] = (420, 140)
     for n in ("GenisTuruncu", "GenisYesil"):
         m["Buton/" + n] = (800, 150)
-    for n in ("Geri", "Ayarlar", "SesAcik", "SesKapali", "Cikis", "Reklam", "Kapat", "Kontur", "Karistir"):
+    for n in ("Geri", "Ayarlar", "SesAcik", "SesKapali", "Suresiz", "Sureli", "Cikis", "Reklam", "Kapat", "Kontur",
+              "Karistir"):
         m["Ikon/" + n] = (140, 140)
     for n in ("GenelKultur", "PopulerKultur", "Bilim", "Sanat"):
         m["Ikon/" + n] = (150, 150)

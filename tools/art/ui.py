@@ -115,6 +115,13 @@ def glyph(name):
     if name == "SesKapali":
         return [g(speaker() + [line(10, -13, 34, 13, **st(8)), line(10, 13, 34, -13, **st(8))],
                   transform="translate(2 0)")]
+    if name == "Suresiz":
+        # an endless loop: the countdown is off
+        loop = ("M0 0 C-9 -17 -33 -17 -33 0 C-33 17 -9 17 0 0 C9 -17 33 -17 33 0 C33 17 9 17 0 0 Z")
+        return [path(loop, **st(9))]
+    if name == "Sureli":
+        # a clock face: the countdown runs
+        return [circle(0, 0, 29, **st(8)), line(0, 0, 0, -17, **st(8)), line(0, 0, 14, 0, **st(8))]
     if name == "Cikis":
         return [path(arc_d(0, 3, 29, -55, 235), **st(11)), line(0, -33, 0, -4, **st(11))]
     if name == "Reklam":
@@ -141,6 +148,8 @@ ICONS = {
     "Ayarlar": ("#1FA8BA", "#00707F", "#003F48"),
     "SesAcik": ("#1FA8BA", "#00707F", "#003F48"),
     "SesKapali": ("#98A6AB", "#6B7B81", "#434F54"),
+    "Suresiz": ("#1FA8BA", "#00707F", "#003F48"),
+    "Sureli": ("#98A6AB", "#6B7B81", "#434F54"),
     "Cikis": ("#F5675E", "#D32F2F", "#8C1B1B"),
     "Reklam": ("#5FD66E", "#23A03F", "#166B2A"),
     "Kapat": ("#F5675E", "#D32F2F", "#8C1B1B"),
@@ -473,6 +482,7 @@ def preloader_bar():
 def main():
     card(960, 1100, 48, "Panel/Kart")
     card(960, 240, 40, "Panel/KartKucuk")
+    card(960, 200, 36, "Panel/KartSatir")
     top_bar()
     for n, c in BUTTONS.items():
         button(n, c, 420, 140)

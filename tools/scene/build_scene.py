@@ -6,7 +6,8 @@
 
 The scene is assembled in a fixed order (the order of the canvas's children is meaning: the game
 addresses them by position), checked (every sprite and music path names a file under assets/, every
-scene field and SetActive binding names an object that exists, no two siblings share a name) and
+scene field and SetActive binding names an object that exists, no two siblings share a name, texts
+and tap targets are large enough to read and press on a phone: scene_rules.py) and
 written with a stable key order and defaults left out, so a change to one screen is a small diff.
 """
 
@@ -19,6 +20,7 @@ sys.dont_write_bytecode = True  # nothing to clean up after a run
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import scene_rules  # noqa: E402
 from scene_json import dumps  # noqa: E402
 from screens import background, categories, controller, popups, preloader, quiz, settings  # noqa: E402
 
@@ -26,6 +28,11 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 SCENE = os.path.join(ASSETS, "scene.json")
 DEFAULT_PARTS = os.path.join(ROOT, "build", "release", "scene_parts.json")
+
+# The screens' groups of siblings that replace one another (a module's ONE_AT_A_TIME), for the
+# spacing of tap targets.
+ONE_AT_A_TIME = [group for screen in (background, categories, quiz, settings, popups, preloader)
+                 for group in getattr(screen, "ONE_AT_A_TIME", [])]
 
 SPRITE_ENDINGS = (".svg", ".png")
 MUSIC_ENDINGS = (".ogg", ".wav")
@@ -52,6 +59,7 @@ class SceneCheck:
         for root in self.scene["objects"]:
             self._walk(root, "/" + root["name"])
         self._check_unique(self.scene["objects"], "")
+        self.errors += scene_rules.check(self.scene, ONE_AT_A_TIME)
         return self.errors
 
     def _resource(self, where, path, endings):

@@ -36,6 +36,14 @@ TEST(PrizeRules, TimeBonusCountsFullTenSecondsLeft) {
   }
 }
 
+TEST(PrizeRules, AnUntimedContestPaysNoTimeBonusWhateverTheClockHolds) {
+  // Its clock never runs, so it still holds the full contest time, which would pay the largest bonus.
+  EXPECT_EQ(rightAnswerBonus(true, 60.4f), 0);
+  EXPECT_EQ(rightAnswerBonus(true, 25.0f), 0);
+  EXPECT_EQ(rightAnswerBonus(false, 60.4f), 12);
+  EXPECT_EQ(rightAnswerBonus(false, 25.0f), 4);
+}
+
 TEST(PrizeRules, DoublingAndCollectingStopAtTheLargestAmount) {
   struct Case {
     std::int32_t prize, doubled;

@@ -28,19 +28,21 @@ CATEGORIES = "SCKategoriIslemleri"
 ADVERTS = "SCSRNowStream"
 
 PANEL_W, PANEL_H = 960, 240
-PANEL_X, FIRST_PANEL_Y, PANEL_STEP = 60, 370, 260
+# Panels 24 apart, so that two cards never take one thumb.
+PANEL_X, FIRST_PANEL_Y, PANEL_STEP = 60, 370, 264
 # The pill on a panel: a button sprite at its own aspect; the whole panel takes the tap.
 PILL = [690, 125, 3 * 80, 80]
-INFO_RECT = [205, 100, 480, 125]
+INFO_RECT = [205, 96, 480, 136]
 
 
 
 def _top_bar():
     return node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
         balance("Altin", "Ikon/Altin", [30, 30, 360, 110]),
-        balance("Elmas", "Ikon/Elmas", [400, 30, 300, 110]),
+        balance("Elmas", "Ikon/Elmas", [380, 30, 280, 110]),
         # The settings screen takes this screen's place, opening on its small panel with fresh indicators.
-        node("AyarlarButonu", [770, 15, 140, 140], image=image("Ikon/Ayarlar"),
+        # Well clear of the quit button beside it, so a thumb meant for one never ends the game.
+        node("AyarlarButonu", [680, 15, 140, 140], image=image("Ikon/Ayarlar"),
              button=button(set_active(PATH, False), set_active(SETTINGS, True),
                            call("SCAyarlar", "BTN_KucukAyarSlotuBTNDegerleri"))),
         # Quits at once: every change has been saved when it was made.
@@ -75,7 +77,7 @@ def _start_control(category_id, active=True, primary=False):
                 button=button(call(CONTEST, "YarismaBaslatmaIslemleri", category_id),
                               keys=ENTER if primary else (), primary=primary),
                 children=[node("Etiket", PILL, image=image("Buton/Turuncu", raycast=False),
-                               text=text("BAŞLA", WHITE, 34, bold=True))])
+                               text=text("BAŞLA", WHITE, 36, bold=True))])
 
 
 def _unlock_control(category_id):
@@ -85,12 +87,12 @@ def _unlock_control(category_id):
                 children=[
                     node("Kilit", [50, 65, 110, 110], image=image("Ikon/Kilit", raycast=False)),
                     node("Etiket", PILL, image=image("Buton/Camgobegi", raycast=False),
-                         text=text("KİLİDİ AÇ", WHITE, 30, bold=True)),
+                         text=text("KİLİDİ AÇ", WHITE, 36, bold=True)),
                 ])
 
 
 def _info_line(name="Bilgi", rect=INFO_RECT, active=True):
-    return node(name, rect, active=active, text=text("", MUTED_INK, 30, align="left", valign="top"))
+    return node(name, rect, active=active, text=text("", MUTED_INK, 36, align="left", valign="top"))
 
 
 def _open_panel(name, title, icon, category_id, index):

@@ -77,6 +77,8 @@ def build():
                   geriSayimSuresiMetni=quiz.SECONDS,
                   sayacLine=quiz.LINE,
                   countdownTick=quiz.TICK),
+        # Before the save manager, which loads the setting into it.
+        component("UntimedPlay", onSwitch=settings.UNTIMED_ON, offSwitch=settings.UNTIMED_OFF),
         component("SCKayitYoneticisi"),
         # After the appearance controller, whose quiz music it picks, and before the adverts, so that
         # the first advert request already carries the identifier it forms.

@@ -112,13 +112,13 @@ def _right_answer():
         _gold_pile("PopUPAltin/1"),
         _amount("Bonus", 525, "Süre bonusu:", 46, TEAL),
         _amount("Odul", 600, "Ödül:", 72, ORANGE),
-        node("Dugmeler", [0, 745, CARD_W, 300], children=[
+        node("Dugmeler", [0, 745, CARD_W, 304], children=[
             # Enter collects after level 7, where continue is hidden; below it continue, drawn later,
             # is the topmost control that carries Enter and wins.
             _label_button("TopluAlButonu", [40, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
                           [call(CONTEST, "BTN_OdulAl", 1)], keys=ENTER,
                           press_sound=PRIZE_SOUND),
-            _double_prize_button(160),
+            _double_prize_button(164),
         ]),
         # Child 0 after levels 1 to 6, child 1 after level 7; both hidden until the pop-up opens.
         node("Ilerleme", [0, 745, CARD_W, 300], children=[
@@ -140,7 +140,7 @@ def _wrong_answer():
             _label_button("TopluAlButonu", [270, 0, 420, 140], "Buton/Yesil", "ÖDÜLÜ AL", 40,
                           [call(CONTEST, "BTN_OdulAl", 2)], keys=ENTER,
                           press_sound=PRIZE_SOUND),
-            _double_prize_button(160),
+            _double_prize_button(164),
         ]),
     ])
 

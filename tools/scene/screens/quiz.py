@@ -51,7 +51,7 @@ def _level_badge():
 def _prize_badge():
     return node("Odul", [600, 210, 420, 180], children=[
         node("Kapsul", [0, 0, 420, 180], children=[
-            node("Etiket", [0, 0, 420, 56], text=text("SORUNUN ÖDÜLÜ", WHITE, 30, bold=True),
+            node("Etiket", [0, 0, 420, 56], text=text("SORUNUN ÖDÜLÜ", WHITE, 36, bold=True),
                  outline=outline(color=TEXT_SHADOW, width=2)),
             node("Rozet", [50, 62, 320, 110], image=image("AltinBirimleri/1", raycast=False)),
         ]),

@@ -1,9 +1,9 @@
 """The settings screen: the top bar with the balances, the small panel and the large panel.
 
-The small panel has one row per selection (each shows its default indicator and opens its page) and
-the sound switch. Child 0 of the large panel is a placeholder; its children 1 to 5 are the pages,
-numbered as the appearance selections: background, option-bar style, option text colour, question
-text colour, countdown-line style. A default indicator shows its child 0 at the default and its
+The small panel has one row per selection (each shows its default indicator and opens its page),
+the sound switch and the untimed-play switch. Child 0 of the large panel is a placeholder; its
+children 1 to 5 are the pages, numbered as the appearance selections: background, option-bar style,
+option text colour, question text colour, countdown-line style. A default indicator shows its child 0 at the default and its
 child 1 once changed. The appearance controller reaches these by position through its tables of parts
 (game/appearance/settings_scene_parts.h), which --check holds this scene against. Opening a page leaves the pages opened before as they were, so every way out
 of a page hides that page itself.
@@ -23,8 +23,11 @@ SMALL = PATH + "/KucukAyarSlotlari"
 LARGE = PATH + "/BuyukAyarSlotlari"
 SOUND_ON = SMALL + "/Ses/AcikButonu"
 SOUND_OFF = SMALL + "/Ses/KapaliButonu"
+UNTIMED_ON = SMALL + "/SuresizOyun/AcikButonu"
+UNTIMED_OFF = SMALL + "/SuresizOyun/KapaliButonu"
 
 APPEARANCE = "SCAyarlar"
+UNTIMED_PLAY = "UntimedPlay"
 
 # (page name, title on the small panel and the page, description on the small panel), pages 1 to 5.
 PAGES = [
@@ -42,7 +45,11 @@ BAR_PREVIEW = PAGE[1] + "/Onizleme"
 OPTION_TEXT_PREVIEW = PAGE[2] + "/Onizleme/Metin"
 QUESTION_TEXT_PREVIEW = PAGE[3] + "/Onizleme/Metin"
 
-ROW_W, ROW_H, ROW_X, FIRST_ROW_Y, ROW_STEP = 960, 240, 60, 290, 255
+# Seven rows, 24 apart, between the title and the bottom of the screen.
+ROW_W, ROW_H, ROW_X, FIRST_ROW_Y, ROW_STEP = 960, 200, 60, 290, 224
+# Siblings that replace one another: the small panel or a page, and one page at a time.
+ONE_AT_A_TIME = [[SMALL, LARGE], PAGE]
+
 CARD = [60, 620, 960, 1100]  # the item list's card on a page with a preview
 TALL_CARD = [60, 470, 960, 1100]  # on a page without one
 
@@ -85,9 +92,9 @@ def _title(label):
 
 def _row_card(name, index, title, line, children=(), control=None):
     return node(name, [ROW_X, FIRST_ROW_Y + index * ROW_STEP, ROW_W, ROW_H], children=[
-        node("Kart", [0, 0, ROW_W, ROW_H], image=image("Panel/KartKucuk", raycast=False)),
-        node("Ad", [60, 28, 620, 70], text=text(title, INK, 44, bold=True, align="left", wrap=False)),
-        node("Aciklama", [60, 98, 600, 50], text=text(line, MUTED_INK, 30, align="left", wrap=False)),
+        node("Kart", [0, 0, ROW_W, ROW_H], image=image("Panel/KartSatir", raycast=False)),
+        node("Ad", [60, 20, 560, 62], text=text(title, INK, 44, bold=True, align="left", wrap=False)),
+        node("Aciklama", [60, 82, 560, 48], text=text(line, MUTED_INK, 36, align="left", wrap=False)),
         *children,
         *([control] if control else []),
     ])
@@ -99,14 +106,14 @@ def _page_row(index):
     # An invisible face over the card takes the tap; the pill says what the tap does.
     opener = node("AcButonu", [0, 0, ROW_W, ROW_H], image=image(color="#FFFFFF00"),
                   button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0),
-                  children=[node("Etiket", [660, 80, 240, 80], image=image("Buton/Camgobegi", raycast=False),
-                                 text=text("DEĞİŞTİR", WHITE, 30, bold=True))])
-    return _row_card(name, index, title, line, [_indicator([60, 158, 460, 60], 30, TEAL)], opener)
+                  children=[node("Etiket", [660, 60, 240, 80], image=image("Buton/Camgobegi", raycast=False),
+                                 text=text("DEĞİŞTİR", WHITE, 36, bold=True))])
+    return _row_card(name, index, title, line, [_indicator([60, 134, 460, 52], 36, TEAL)], opener)
 
 
-def _sound_switch(name, icon, label, color, value, active):
-    return node(name, [560, 50, 360, 140], active=active, image=image(color="#FFFFFF00"),
-                button=button(call(APPEARANCE, "BTN_SesDegerDegistirici", value), keys=("M",)), children=[
+def _switch(name, icon, label, color, binding, active, keys=()):
+    return node(name, [560, 30, 360, 140], active=active, image=image(color="#FFFFFF00"),
+                button=button(binding, keys=keys), children=[
                     node("Ikon", [0, 0, 140, 140], image=image(icon, raycast=False)),
                     node("Metin", [155, 0, 205, 140], text=text(label, color, 40, bold=True, align="left")),
                 ])
@@ -115,8 +122,18 @@ def _sound_switch(name, icon, label, color, value, active):
 def _sound_row():
     # The button shown while the sound is on turns it off, and the other way round.
     return _row_card("Ses", 5, "SES", "Müzik ve bütün sesler", [
-        _sound_switch("AcikButonu", "Ikon/SesAcik", "AÇIK", TEAL, False, True),
-        _sound_switch("KapaliButonu", "Ikon/SesKapali", "KAPALI", MUTED_INK, True, False),
+        _switch("AcikButonu", "Ikon/SesAcik", "AÇIK", TEAL, call(APPEARANCE, "BTN_SesDegerDegistirici", False),
+                True, keys=("M",)),
+        _switch("KapaliButonu", "Ikon/SesKapali", "KAPALI", MUTED_INK,
+                call(APPEARANCE, "BTN_SesDegerDegistirici", True), False, keys=("M",)),
+    ])
+
+
+def _untimed_row():
+    # Off by default: the scene starts with the switch that turns it on; the setting shows its own state.
+    return _row_card("SuresizOyun", 6, "SÜRESİZ OYUN", "Süre bonusu verilmez", [
+        _switch("AcikButonu", "Ikon/Suresiz", "AÇIK", TEAL, call(UNTIMED_PLAY, "SetUntimed", False), False),
+        _switch("KapaliButonu", "Ikon/Sureli", "KAPALI", MUTED_INK, call(UNTIMED_PLAY, "SetUntimed", True), True),
     ])
 
 
@@ -125,6 +142,7 @@ def _small_panel():
         _title("AYARLAR"),
         *[_page_row(i) for i in range(len(PAGES))],
         _sound_row(),
+        _untimed_row(),
     ])
 
 

@@ -34,18 +34,20 @@ PRICES = {
 }
 
 
-ROW = (840, 210)  # the aspect of Panel/KartKucuk, whose tinted copy is the veil of a row
+ROW = (768, 192)  # the aspect of Panel/KartKucuk, whose tinted copy is the veil of a row
+GAP = 24  # between two entries, so that a thumb meant for one never lands on the next
 
 
 def _row_rect(k):
-    return [60, 20 + (k - 1) * 214, ROW[0], ROW[1]]
+    # Five rows and their gaps leave the same margin above and below them on the page's card.
+    return [96, 22 + (k - 1) * (ROW[1] + GAP), ROW[0], ROW[1]]
 
 
 def _choose_control(rect, handler, arg, pill):
     # An invisible face over the entry takes the tap; the pill says what the tap does.
     return node("SecButonu", rect, image=image(color="#FFFFFF00"), button=button(call(APPEARANCE, handler, arg)),
                 children=[node("Etiket", pill, image=image("Buton/Yesil", raycast=False),
-                               text=text("SEÇ", WHITE, 30, bold=True))])
+                               text=text("SEÇ", WHITE, 36, bold=True))])
 
 
 def _veil(rect, lock, sprite=None):
@@ -65,7 +67,7 @@ def _buy_control(item_id, rect):
                          children=[
                              node("Ikon", [18, (pill_h - 50) // 2 - 4, 50, 50], image=image("Ikon/Altin", raycast=False)),
                              node("Fiyat", [72, 0, w - 86, pill_h - 8],
-                                  text=text(str(PRICES[item_id]), WHITE, 34, bold=True)),
+                                  text=text(str(PRICES[item_id]), WHITE, 36, bold=True)),
                          ]),
                 ])
 
@@ -79,15 +81,15 @@ def _background_entry(k):
     children = [
         node("Cerceve", [44, 14, 192, 332], image=image(color=MUTED_INK, raycast=False)),
         node("Resim", [50, 20, 180, 320], image=image("ArkaPlan/aPlan0%d" % k, raycast=False)),
-        node("Ad", [0, 350, w, 50], text=text(BACKGROUND_NAMES[k - 1], INK, 32, bold=True, wrap=False)),
+        node("Ad", [0, 342, w, 48], text=text(BACKGROUND_NAMES[k - 1], INK, 36, bold=True, wrap=False)),
         _choose_control([0, 0, w, h], "BTN_ArkaPlanSecici", k, [50, 410, 180, 60]),
     ]
     if k != 1:
         children.append(node("Kilit", [0, 0, w, h], children=[
             _veil([0, 0, w, h], [85, 125, 110, 110]),
-            _buy_control(100 + k, [10, 380, 260, 120]),
+            _buy_control(100 + k, [10, 374, 260, 124]),
         ]))
-    return node("Secenek%d" % k, [x, 40 + row * 520, w, h], children=children)
+    return node("Secenek%d" % k, [x, 40 + row * (h + GAP), w, h], children=children)
 
 
 def backgrounds():
@@ -97,15 +99,15 @@ def backgrounds():
 def _line_entry(k):
     w, h = ROW
     children = [
-        node("Iz", [25, 112, 560, 32], image=image("Sayac/Cerceve", raycast=False)),
-        node("Cizgi", [30, 118, 549, 21], image=image("SayacLineTuru/%d" % k, raycast=False)),
-        node("Ad", [95, 35, 480, 60], text=text(LINE_NAMES[k - 1], INK, 38, bold=True, align="left", wrap=False)),
-        _choose_control([0, 0, w, h], "BTN_GeriSSayaciSecici", k, [630, 75, 180, 60]),
+        node("Iz", [25, 108, 497, 28], image=image("Sayac/Cerceve", raycast=False)),
+        node("Cizgi", [30, 113, 487, 19], image=image("SayacLineTuru/%d" % k, raycast=False)),
+        node("Ad", [95, 30, 430, 60], text=text(LINE_NAMES[k - 1], INK, 38, bold=True, align="left", wrap=False)),
+        _choose_control([0, 0, w, h], "BTN_GeriSSayaciSecici", k, [570, 66, 180, 60]),
     ]
     if k != 1:
         children.append(node("Kilit", [0, 0, w, h], children=[
-            _veil([0, 0, w, h], [25, 35, 60, 60], "Panel/KartKucuk"),
-            _buy_control(500 + k, [610, 45, 210, 120]),
+            _veil([0, 0, w, h], [25, 30, 60, 60], "Panel/KartKucuk"),
+            _buy_control(500 + k, [550, 34, 206, 124]),
         ]))
     return node("Secenek%d" % k, _row_rect(k), children=children)
 
@@ -119,13 +121,13 @@ def countdown_lines():
 def _bar_entry(k):
     w, h = ROW
     children = [
-        node("Resim", [25, 58, 510, 90], image=image("StabilBarlar/%d" % k, raycast=False)),
-        node("Ad", [65, 58, 450, 90], text=text(BAR_NAMES[k - 1], OPTION_TEXT, 36, bold=True, align="left")),
-        _choose_control([0, 0, w, h], "BTN_SecenekBTNStilSecici", k, [630, 75, 180, 60]),
+        node("Resim", [20, 55, 460, 81], image=image("StabilBarlar/%d" % k, raycast=False)),
+        node("Ad", [60, 55, 400, 81], text=text(BAR_NAMES[k - 1], OPTION_TEXT, 36, bold=True, align="left")),
+        _choose_control([0, 0, w, h], "BTN_SecenekBTNStilSecici", k, [570, 66, 180, 60]),
     ]
     if k != 1:
-        children += [_veil([0, 0, w, h], [545, 70, 60, 60], "Panel/KartKucuk"),
-                     _buy_control(200 + k, [610, 45, 210, 120])]
+        children += [_veil([0, 0, w, h], [486, 66, 60, 60], "Panel/KartKucuk"),
+                     _buy_control(200 + k, [550, 34, 206, 124])]
     return node("Secenek%d" % k, _row_rect(k), children=children)
 
 
@@ -138,14 +140,14 @@ def _colour_entry(group, k, default):
     w, h = 290, 332  # the aspect of Panel/Kart, whose tinted copy is the veil
     children = [
         node("Renk", [75, 20, 140, 140], image=image("Ikon/Renk", colour, raycast=False)),
-        node("Ad", [0, 168, w, 50], text=text(name, INK, 30, bold=True, wrap=False)),
+        node("Ad", [0, 166, w, 50], text=text(name, INK, 36, bold=True, wrap=False)),
         _choose_control([0, 0, w, h], "BTN_MetinRenkAtamasi", group * 100 + k, [55, 238, 180, 60]),
     ]
     if k != default:
         children += [_veil([0, 0, w, h], [190, 8, 60, 60], "Panel/Kart"),
-                     _buy_control(group * 100 + k, [20, 205, 250, 120])]
+                     _buy_control(group * 100 + k, [20, 202, 250, 124])]
     col, row = (k - 1) % 3, (k - 1) // 3
-    return node("Renk%d" % k, [35 + col * 300, 25 + row * 350, w, h], children=children)
+    return node("Renk%d" % k, [21 + col * (w + GAP), 25 + row * (h + GAP), w, h], children=children)
 
 
 def option_colours():
