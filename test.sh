@@ -64,7 +64,7 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 [ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund)
 web_status=0
-(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test web.test.mjs desktop_frames.test.mjs storage_faults.test.mjs) ||
+(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test web.test.mjs desktop_frames.test.mjs storage_faults.test.mjs move.test.mjs) ||
   web_status=$?
 
 [ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ] && [ $web_status -eq 0 ]

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files/files.h"
 
@@ -27,6 +28,37 @@ std::optional<std::string> defaultDataFolder() {
   const auto base = dataHome();
   if (!base) return std::nullopt;
   return *base + "/yedisoru";
+}
+
+namespace {
+
+// The value of `key` in user-dirs.dirs ("XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\""), $HOME expanded.
+std::optional<std::string> userDir(const std::string& config, const std::string& key,
+                                   const std::string& home) {
+  std::ifstream in(config);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key + "=\"", 0) != 0 || line.back() != '"') continue;
+    std::string value = line.substr(key.size() + 2, line.size() - key.size() - 3);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') return withoutTrailingSlash(value);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> userFilesFolder() {
+  const auto home = nonEmptyEnv("HOME");
+  if (!home) return std::nullopt;
+  const std::string base = withoutTrailingSlash(*home);
+  const auto configHome = nonEmptyEnv("XDG_CONFIG_HOME");
+  const std::string config =
+      (configHome ? withoutTrailingSlash(*configHome) : base + "/.config") + "/user-dirs.dirs";
+  for (const char* key : {"XDG_DOCUMENTS_DIR", "XDG_DOWNLOAD_DIR"})
+    if (auto folder = userDir(config, key, base); folder && files::folderExists(*folder)) return folder;
+  for (const char* name : {"/Documents", "/Downloads"})
+    if (files::folderExists(base + name)) return base + name;
+  return base;
 }
 
 std::optional<std::string> ensureFolder(const std::string& folder) {

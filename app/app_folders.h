@@ -12,6 +12,11 @@ std::optional<std::string> dataHome();
 /// The game's own folder in the user's data home: <data home>/yedisoru.
 std::optional<std::string> defaultDataFolder();
 
+/// Where a game saved as a file goes, so that the player finds it: the XDG documents folder, else the
+/// download folder (as user-dirs.dirs names them, or ~/Documents and ~/Downloads where they exist), else
+/// the home folder; nothing when there is no home.
+std::optional<std::string> userFilesFolder();
+
 /// Makes sure `folder` exists; an error message when it cannot be made.
 std::optional<std::string> ensureFolder(const std::string& folder);
 

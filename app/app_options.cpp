@@ -54,6 +54,21 @@ std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
   app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
   app.add_flag("--reduce-motion", o.reduceMotion,
                "Draw everything at rest: no easing in, sinking or pulsing");
+  auto* exportOption =
+      app.add_option("--export", o.exportFile, "Write the game to FILE, to take to another device");
+  auto* importOption = app.add_option("--import", o.importFile,
+                                      "Replace the game with the one in FILE (the old one is kept aside)");
+  auto* qrOption = app.add_option("--export-qr", o.exportQrFile,
+                                  "Write a PNG of the QR code that opens the game in the browser");
+  auto* undoOption =
+      app.add_flag("--undo-import", o.undoImport, "Bring back the game that the last import replaced");
+  app.add_option(
+      "--web-address", o.webAddress,
+      "The browser game's address that --export-qr links to (default: the one the build was given)");
+  // One move a run: each names a file of its own and exits.
+  for (auto* option : {exportOption, importOption, qrOption, undoOption})
+    for (auto* other : {exportOption, importOption, qrOption, undoOption})
+      if (option != other) option->excludes(other);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

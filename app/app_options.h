@@ -21,6 +21,15 @@ struct AppOptions {
   int windowWidth = 0, windowHeight = 0;  // 0: the front end's own choice
   bool fullscreen = false;
   bool reduceMotion = false;  // nothing eases in, sinks or pulses
+  // Moving a game to or from another device; each does its work on the data folder and exits.
+  std::string exportFile;    // the game as a bundle file
+  std::string importFile;    // a bundle file's game in place of this one's
+  std::string exportQrFile;  // a PNG of the QR code that opens the game in the browser
+  bool undoImport = false;   // the game the last import replaced, back
+  std::string webAddress;    // the browser game's address for --export-qr; empty: the configured one
+  bool moveCommand() const {
+    return !exportFile.empty() || !importFile.empty() || !exportQrFile.empty() || undoImport;
+  }
 };
 
 /// The options, or the exit code when the program should stop now (0 after --help, 2 on a mistake,

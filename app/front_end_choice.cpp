@@ -1,5 +1,7 @@
 #include "app/front_end_choice.h"
 
+#include <string>
+
 #include "platform/script/headless_front_end.h"
 #ifdef YEDISORU_HAVE_SDL
 #include "platform/sdl/message_box.h"
@@ -13,8 +15,36 @@ namespace ys {
 
 #ifdef YEDISORU_HAVE_WEB
 namespace {
+// What a screen reader hears of the statistics: each figure after its name, the contests that ended at
+// each level, each category's contests and answers; of a missed question what it is about, the
+// question, its options, which was right and which chosen, and where in the list it stands. Only
+// the page on screen speaks: a hidden object says nothing.
+void addStatsPages(std::vector<web::SpokenText>& spoken) {
+  const std::string stats = "/Canvas/Istatistikler";
+  for (int row = 1; row <= 5; ++row) {
+    const std::string at = stats + "/Ozet/Rakam" + std::to_string(row);
+    spoken.push_back({"", at + "/Ad"});
+    spoken.push_back({"", at + "/Deger"});
+  }
+  for (int level = 1; level <= 7; ++level)
+    spoken.push_back(
+        {"Seviye " + std::to_string(level) + ": ", stats + "/Ozet/Seviye" + std::to_string(level) + "/Sayi"});
+  spoken.push_back({"Karıştır ve başla: ", stats + "/KategoriKarti/Karistir/Yarisma"});
+  for (int category = 1; category <= 4; ++category) {
+    const std::string at = stats + "/KategoriKarti/Kategori" + std::to_string(category);
+    for (const char* part : {"/Ad", "/Yarisma", "/Iz/DogruSayisi", "/Iz/YanlisSayisi"})
+      spoken.push_back({"", at + part});
+  }
+  const std::string missed = "/Canvas/Yanlislarim";
+  for (const char* part :
+       {"/SoruKarti/Hakkinda", "/SoruKarti/Soru", "/SoruKarti/Bos", "/Secenekler/SecenekA/Metin",
+        "/Secenekler/SecenekB/Metin", "/Secenekler/SecenekC/Metin", "/SoruKarti/Sonuc"})
+    spoken.push_back({"", missed + part});
+  spoken.push_back({"Sayfa ", missed + "/UstBar/Sayfa"});
+}
+
 // What a screen reader hears of a contest: the question, the three options (their texts carry their
-// letters), the verdict and the prize of either result pop-up.
+// letters), the verdict and the prize of either result pop-up; and of the statistics pages.
 WebOptions webOptions() {
   WebOptions web;
   web.spoken = {{"", "/Canvas/Yarisma/SoruKarti/SoruMetni"},
@@ -29,6 +59,7 @@ WebOptions webOptions() {
     web.spoken.push_back({"", at + "/Odul/Etiket"});
     web.spoken.push_back({"", at + "/Odul/Metin"});
   }
+  addStatsPages(web.spoken);
   return web;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,11 @@
 #include "app/app_folders.h"
 #include "app/front_end_choice.h"
 #include "app/legacy_data.h"
+#include "app/move_commands.h"
+#ifdef YEDISORU_HAVE_WEB
+#include "app/move_page_exports.h"
+#endif
+#include "app/stats_commands.h"
 #include "game/contest/right_option_log.h"
 #include "game/register_components.h"
 #include "platform/engine/engine.h"
@@ -57,9 +63,27 @@ files::Result<std::vector<std::string>> readAcceptedUnitIds(const std::string& p
   return ids;
 }
 
+// A folder of its own for the pictures the game makes while it runs, gone with the game.
+struct RuntimeFolder {
+  RuntimeFolder() {
+    const char* base = std::getenv("XDG_RUNTIME_DIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/yedisoru-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~RuntimeFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+  std::string path;  // empty: none could be made
+};
+
 // Everything a played game holds, in the order it is made; it goes in the reverse order.
 struct PlayedGame {
   explicit PlayedGame(const EngineConfig& config) : engine(config) {}
+  // Before the engine, so that it goes after it: the front end may still show its pictures.
+  std::optional<RuntimeFolder> runtimeFolder;
   Engine engine;
   // After the engine, so that it goes first: it posts to the engine and may own a worker thread.
   AdvertNetwork adverts;
@@ -95,6 +119,7 @@ int runGame(const AppOptions& options) {
     tellInWindow(options, "Yedi Soru", kAlreadyRunningMessage);
     return kAlreadyRunning;
   }
+  if (options.moveCommand()) return runMoveCommand(options, config.dataDir);
 
   const std::string locale = options.locale.empty() ? numberLocaleFromEnvironment() : options.locale;
   const auto separator = groupSeparatorOf(locale);
@@ -139,6 +164,21 @@ int runGame(const AppOptions& options) {
   ComponentRegistry& registry = game->registry;
   game::GameServices& services = game->services;
   services.adverts = adverts.network.get();
+  // Under a script the move screen's file stays in the data folder, where the script can look for it.
+  const auto userFiles = userFilesFolder();
+  services.moveFileFolder = options.script.empty() && userFiles ? *userFiles : config.dataDir;
+  services.browserAddress = webAddressOf(options);
+#ifdef YEDISORU_HAVE_QR
+  if (!services.browserAddress.empty()) {
+    game->runtimeFolder.emplace();
+    engine.resources().setRuntimeDir(game->runtimeFolder->path);
+    services.qrPicture = qrPictureOf;
+  }
+#endif
+#ifdef YEDISORU_HAVE_WEB
+  // A script plays the game's own move screen, as on every other build.
+  if (options.script.empty()) services.openPageMovePanel = openPageMovePanel;
+#endif
   game::registerComponents(registry, services);
   LoadedScene& scene = game->scene;
   std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;
@@ -151,6 +191,7 @@ int runGame(const AppOptions& options) {
     if (frontEnd == nullptr) return fail(frontEndError);
     driver.emplace(engine, scene, *frontEnd, kAnswerRule);
     addAdvertCommands(*driver, *adverts.scripted);
+    addStatsCommands(*driver);
     if (auto error = driver->loadFile(options.script)) {
       std::cerr << *error << '\n';
       return kScriptCannotRun;

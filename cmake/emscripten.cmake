@@ -27,3 +27,5 @@ foreach(entry IN ITEMS nlohmann_json::nlohmann_json:nlohmann CLI11::CLI11:CLI)
   add_library(${target} INTERFACE IMPORTED)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${yedisoru_host_headers})
 endforeach()
+# stb (the bundle's compression) is header-only too.
+file(CREATE_LINK /usr/include/stb ${yedisoru_host_headers}/stb SYMBOLIC)

@@ -8,10 +8,12 @@
 #include "game/contest/untimed_play.h"
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/save/oyun_tasima.h"
 #include "game/startup/baslangic.h"
 #include "game/startup/buton_islemleri.h"
 #include "game/startup/on_yukleyici.h"
 #include "game/startup/surum_yonetimi.h"
+#include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
 
 namespace ys::game {
@@ -30,6 +32,8 @@ void registerComponents(ComponentRegistry& registry, const GameServices& service
   registerSCOnYukleyici(registry);
   registerSCButonIslemleri(registry);
   registerSCSurumYonetimi(registry);
+  registerSCOyunTasima(registry, services);
+  registerStatsController(registry);
 }
 
 }  // namespace ys::game

@@ -5,11 +5,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config time dpkg-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
-  libicu-dev nlohmann-json3-dev libcli11-dev
+  libicu-dev nlohmann-json3-dev libcli11-dev libstb-dev libqrcodegencpp-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   emscripten nodejs fonttools python3-brotli chromium
-  xvfb xauth imagemagick sox strace
+  xvfb xauth imagemagick sox strace zbar-tools
   desktop-file-utils appstream lintian
   python3
 )

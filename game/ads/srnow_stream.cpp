@@ -8,6 +8,7 @@
 #include "game/save/kayit_yoneticisi.h"
 #include "game/save/save_file.h"
 #include "game/save/save_records.h"
+#include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/files/files.h"
@@ -37,6 +38,7 @@ SCSRNowStream::SCSRNowStream(adnet::AdvertService& advertService)
 void SCSRNowStream::start() {
   kaynaklarSC = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
+  stats = getComponent<StatsController>();
   setAdvertButtons(false);
   ADMReklamiYukle();
   ReklamIstegi();
@@ -94,8 +96,10 @@ void SCSRNowStream::OdulluADMReklamiKapatildi(const adnet::RewardedVideo& /*send
 
 void SCSRNowStream::OdulVer() {
   if (odulKazanimTuru == 1) {
+    const std::int64_t before = kaynaklarSC->AltinPROP();
     kaynaklarSC->RastgeleAltinKazan();
     kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
+    if (stats != nullptr) stats->advertPaid(kaynaklarSC->AltinPROP() - before);
     engine().playSound(rewardSound->clip);
   } else if (odulKazanimTuru == 2) {
     // Stays in the prize until it is collected, and collecting saves.

@@ -13,6 +13,7 @@ namespace ys::game {
 
 class SCKaynaklar;
 class SCKayitYoneticisi;
+class StatsController;
 
 /// The rewarded adverts: forms the advert unit identifier from the session file, requests an advert
 /// at the start, after every closed advert and every 30 s of game time while none is loaded, lets the
@@ -57,6 +58,8 @@ class SCSRNowStream : public Component {
   // Gold paid by a random-gold advert is written at once, so closing the game right after the advert
   // does not lose it.
   SCKayitYoneticisi* kayitYoneticisi = nullptr;
+  // Counts the gold an advert pays; a scene without the statistics has none.
+  StatsController* stats = nullptr;
   // The two report handlers stay subscribed exactly as long as this component lives.
   adnet::Subscription rewardSubscription;
   adnet::Subscription closedSubscription;

@@ -7,6 +7,7 @@
 #include "game/contest/yarisma_islemleri.h"
 #include "game/save/kayit_yoneticisi.h"
 #include "game/save/save_records.h"
+#include "game/stats/contest_recorder.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -24,6 +25,9 @@ constexpr float kRevealSeconds = 0.3f;
 
 void SCYarismaIslemleri::BTN_SoruCevabiKontrolEdici(int cevapID) {
   optionBar(cevapID)->sprite = tiklananBarBTN;
+  if (recorder != nullptr)
+    recorder->answered({askedCategory, static_cast<std::uint16_t>(secilenSoruID),
+                        static_cast<std::uint8_t>(cevapID), soruDogruCevapID});
   if (cevapID == soruDogruCevapID) {
     engine().logLine("Cevap Doğru!");
     engine().after(kRevealSeconds, SecenekButonuAktiviteIE(1, cevapID));
@@ -140,6 +144,7 @@ void SCYarismaIslemleri::BTN_OdulAl(int sifirlamaID) {
   kaynaklar->AltinAta();
   kayitYoneticisi->VeriYaz(KaynakKYon::saveId);
   PopUPSifirlamaIslemleri(sifirlamaID);
+  if (recorder != nullptr) recorder->contestEnded({true, toplamKazanilanOdul});
   LobiyeDon();
 }
 
@@ -158,6 +163,7 @@ void SCYarismaIslemleri::LobiyeDon() {
 }
 
 void SCYarismaIslemleri::BTN_KategorileriAc() {
+  if (recorder != nullptr) recorder->contestEnded({false, 0});
   LobiyeDon();
 }
 

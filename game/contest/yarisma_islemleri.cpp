@@ -12,6 +12,7 @@
 #include "game/contest/soru_bankasi.h"
 #include "game/contest/untimed_play.h"
 #include "game/save/kayit_yoneticisi.h"
+#include "game/stats/stats_controller.h"
 #include "game/wallet/kaynaklar.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/text_format.h"
@@ -34,6 +35,7 @@ void SCYarismaIslemleri::start() {
   kaynaklar = getComponent<SCKaynaklar>();
   kayitYoneticisi = getComponent<SCKayitYoneticisi>();
   untimedPlay = getComponent<UntimedPlay>();
+  recorder = getComponent<StatsController>();
 }
 
 // ---- Start of a contest or of its next question ------------------------------------------------------
@@ -53,12 +55,14 @@ void SCYarismaIslemleri::YarismaBaslatmaIslemleri(int kategoriID) {
   // untimed contest never starts it, so the line stays full and the seconds say there is no limit.
   yarismaBasladi = !untimedContest;
   if (untimedContest) geriSayimSuresiMetni->text = kUntimedSecondsText;
+  if (recorder != nullptr) recorder->questionShown(static_cast<std::uint8_t>(soruTuru), soruSeviyesi);
   SoruTuruSec(soruTuru);
 }
 
 // ---- Category dispatch ----------------------------------------------------------------------------------
 
 void SCYarismaIslemleri::SoruTuruSec(int mSTuru) {
+  if (mSTuru >= 1 && mSTuru <= 4) askedCategory = static_cast<std::uint8_t>(mSTuru);
   if (mSTuru == kKaristirVeBaslatID) {
     // soruTuru still holds 0, so the inner dispatch counts nothing in the drawn category.
     SoruTuruSec(engine().random().range(1, static_cast<int>(kKategoriler.size())));

@@ -14,6 +14,7 @@
 
 namespace ys::game {
 
+class ContestRecorder;
 class SCAyarlar;
 class SCKategoriIslemleri;
 class SCKayitYoneticisi;
@@ -93,6 +94,10 @@ class SCYarismaIslemleri : public Component {
   SCKaynaklar* kaynaklar = nullptr;
   SCKayitYoneticisi* kayitYoneticisi = nullptr;
   std::int32_t toplamKazanilanOdul = 0;
+  // Told of each question, answer and way out; a scene without the statistics has none.
+  ContestRecorder* recorder = nullptr;
+  // The category of the question on screen, which in a shuffled contest is the one drawn for it.
+  std::uint8_t askedCategory = 0;
 
   // The untimed-play setting, and whether the contest under way runs untimed: decided as it starts.
   UntimedPlay* untimedPlay = nullptr;

@@ -104,6 +104,12 @@ bool SCKayitYoneticisi::VeriOku(RowState& state, const std::string& dosyaYolu) {
   return false;
 }
 
+void SCKayitYoneticisi::reloadAll() {
+  // The files are new: what held a record's writes back was about the files they replaced.
+  for (RowState& state : rows_) state.heldBack = state.heldBackLogged = false;
+  BaslangicVeriYukleyicisisi();
+}
+
 void SCKayitYoneticisi::BaslangicVeriYukleyicisisi() {
   for (RowState& state : rows_)
     if (state.owner) load(state);

@@ -43,6 +43,10 @@ class SCKayitYoneticisi : public Component {
   /// A purchase asks before it takes any gold, so that nothing is paid for a record that is not kept.
   bool yazilabilir(std::uint8_t kayitID) const;
 
+  /// Loads every record again, as at start, once a game brought from another device has replaced the
+  /// files: the controllers then play and show that game.
+  void reloadAll();
+
  private:
   /// What the manager knows of one row of the table in this run.
   struct RowState {

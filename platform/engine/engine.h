@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game_object.h"
@@ -114,6 +115,12 @@ class Engine {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  /// A file the player dropped on the window, kept until the game takes it (at most one waits: a later
+  /// drop replaces an earlier one not yet taken).
+  void dropFile(std::string path) { droppedFile_ = std::move(path); }
+  /// The file dropped since the last call, or an empty path.
+  std::string takeDroppedFile() { return std::exchange(droppedFile_, std::string()); }
+
   /// The per-user persistent data folder, without a trailing '/'.
   const std::string& dataFolder() const { return config_.dataDir; }
   /// The group separator of the "#,#" number format.
@@ -152,6 +159,7 @@ class Engine {
   double gameTime_ = 0;
   bool audioPaused_ = false;
   bool quitRequested_ = false;
+  std::string droppedFile_;
 };
 
 }  // namespace ys

@@ -25,7 +25,7 @@ bool isSafeResourcePath(std::string_view path) {
 std::optional<std::string> Resources::findWithEnding(std::string_view path,
                                                      std::initializer_list<const char*> endings) const {
   if (!isSafeResourcePath(path)) return std::nullopt;
-  for (const std::string* dir : {&dir_, &generatedDir_}) {
+  for (const std::string* dir : {&dir_, &generatedDir_, &runtimeDir_}) {
     if (dir->empty()) continue;
     for (const char* ending : endings) {
       std::string file = *dir + "/" + std::string(path) + ending;

@@ -21,6 +21,9 @@ class Resources {
   const std::string& assetsDir() const { return dir_; }
   /// The folder of the resources that the build makes, searched after the assets folder; "" for none.
   void setGeneratedDir(std::string dir) { generatedDir_ = std::move(dir); }
+  /// The folder of pictures the game makes while it runs (a QR code), searched last; "" for none.
+  void setRuntimeDir(std::string dir) { runtimeDir_ = std::move(dir); }
+  const std::string& runtimeDir() const { return runtimeDir_; }
   /// The sprite at `path`, or an empty sprite when no such file exists.
   Sprite loadSprite(std::string_view path) const;
   /// The bytes of the byte resource at `path`, or nothing when there is none.
@@ -37,6 +40,7 @@ class Resources {
                                             std::initializer_list<const char*> endings) const;
   std::string dir_;
   std::string generatedDir_;  // empty: none
+  std::string runtimeDir_;    // empty: none
 };
 
 }  // namespace ys

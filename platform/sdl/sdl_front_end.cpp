@@ -224,6 +224,11 @@ bool SdlFrontEnd::pumpEvents(Engine& engine, bool acceptTaps) {
         if (e.key.repeat == 0 || isWalkKey(SDL_GetKeyName(e.key.keysym.sym)))
           engine.keys().pressKey(SDL_GetKeyName(e.key.keysym.sym), (e.key.keysym.mod & KMOD_SHIFT) != 0);
         break;
+      case SDL_DROPFILE:
+        // Only a player drops files; under a script the `drop` command stands for it.
+        if (acceptTaps && e.drop.file != nullptr) engine.dropFile(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
       default:
         if (controllers_) controllers_->handle(e, engine);
         break;

@@ -19,8 +19,8 @@ target_link_options(yedisoru PRIVATE
   # A script's exit code reaches the page; a game in the page never returns from main.
   -sEXIT_RUNTIME=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key"
-  "-sEXPORTED_RUNTIME_METHODS=FS,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key,_ys_move_export,_ys_move_preview,_ys_move_import,_ys_move_can_undo,_ys_move_undo"
+  "-sEXPORTED_RUNTIME_METHODS=FS,lengthBytesUTF8,stringToUTF8,UTF8ToString,addRunDependency,removeRunDependency"
   # The packaged assets and the session resource, in one file the page fetches once. The sounds are
   # not in it: they follow the game's first frame as files of the site (make_site.py --later).
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
@@ -30,6 +30,9 @@ target_link_options(yedisoru PRIVATE
   "SHELL:--preload-file ${YEDISORU_GENERATED_ASSETS}@/generated")
 set_property(TARGET yedisoru APPEND PROPERTY LINK_DEPENDS ${yedisoru_web_assets})
 target_link_libraries(ys_app PUBLIC ys_web)
+# The page's move panel calls the game's move through these.
+target_sources(ys_app PRIVATE ${PROJECT_SOURCE_DIR}/app/move_page_exports.cpp)
+target_link_libraries(ys_app PUBLIC nlohmann_json::nlohmann_json)
 target_compile_definitions(ys_app PRIVATE YEDISORU_HAVE_WEB)
 
 # The site: the game, the page, the font cut to the game's characters, the icons, the manifest and

@@ -3,6 +3,7 @@
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { serve } from './server.mjs';
+import assert from 'node:assert/strict';
 import { sceneRect, centreOnPage } from './scene_rects.mjs';
 
 const require = createRequire(import.meta.url);
@@ -53,3 +54,19 @@ export async function touch(page, path) {
   const { x, y } = centreOnPage(sceneRect(SOURCE + 'assets/scene.json', path), page.viewportSize());
   await page.touchscreen.tap(x, y);
 }
+
+// Past the preloader: its start button works once loading is over, so it is tapped, frames later
+// again, until the preloader's logo has gone from the canvas.
+const START = '/Canvas/OnYukleyici/BaslatButonu';
+export async function start(page) {
+  await shows(page, 'BAŞLA');
+  for (let i = 0; i < 60; i++) {
+    await touch(page, START);
+    await frames(page, 10);
+    const gone = await page.evaluate(() =>
+      !window.yedisoruPage.painter.last.items.some((i) => i.file && i.file.includes('Preloader/Logo')));
+    if (gone) return;
+  }
+  assert.fail('the start button never took the tap');
+}
+

@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, frames, shows, touch, SOURCE } from './browser.mjs';
+import { openBrowser, frames, shows, start, touch, SOURCE } from './browser.mjs';
 import { launchesOf, fixtureFiles } from './scenario_launches.mjs';
 
 const SCENARIOS = SOURCE + 'tests/scenarios';
@@ -108,20 +108,6 @@ test('a reload finds every save byte for byte as the desktop game writes it', { 
   await Promise.all(runs);
 });
 
-// Past the preloader: its start button works once loading is over, so it is tapped, frames later
-// again, until the preloader's logo has gone from the canvas.
-async function start(page) {
-  await shows(page, 'BAŞLA');
-  for (let i = 0; i < 60; i++) {
-    await touch(page, START);
-    await frames(page, 10);
-    const gone = await page.evaluate(() =>
-      !window.yedisoruPage.painter.last.items.some((i) => i.file && i.file.includes('Preloader/Logo')));
-    if (gone) return;
-  }
-  assert.fail('the start button never took the tap');
-}
-
 test('offline after one visit: a reload still starts and plays', async () => {
   const context = await b.phone();
   const page = await context.newPage();
@@ -157,7 +143,6 @@ test('a second tab is refused in Turkish and the first tab keeps its saves', asy
   await context.close();
 });
 
-const START = '/Canvas/OnYukleyici/BaslatButonu';
 const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
 const hidden = (page, yes) =>
   page.evaluate((h) => {

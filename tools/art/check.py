@@ -54,6 +54,11 @@ def manifest():
     m["Ikon/Uygulama"] = (512, 512)
     m["Preloader/BarCerceve"] = (820, 70)
     m["Preloader/BarDolgu"] = (800, 50)
+    m["Ikon/Istatistik"] = (140, 140)
+    m["Panel/KartIstatistik"] = (960, 850)
+    m["Panel/KartOrta"] = (960, 630)
+    for n in ("Iz", "Seviye", "Dogru", "Yanlis"):
+        m["Istatistik/" + n] = (700, 52)
     return m
 
 

@@ -22,7 +22,7 @@ sys.path.insert(0, HERE)
 
 import scene_rules  # noqa: E402
 from scene_json import dumps  # noqa: E402
-from screens import background, categories, controller, popups, preloader, quiz, settings  # noqa: E402
+from screens import background, categories, controller, move, popups, preloader, quiz, settings, stats  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -44,6 +44,9 @@ def assemble():
         categories.build(),   # the scene starts here
         quiz.build(),
         settings.build(),
+        move.build(),
+        stats.build(),
+        stats.build_missed(),
         popups.build(),       # over every screen
         preloader.build(),    # over everything, until the player starts
     ]}

@@ -1,5 +1,9 @@
 // The page a player opens: keeps the build for offline play, then starts the game on the canvas.
 import { launch, showMessage } from './game_page.js';
+import { MovePanel, keepSavesAfterFirstSave, takeCodeFromAddress } from './move.js';
+
+// A link from another device's QR code carries its game after '#'; it leaves the address bar at once.
+const arrivingCode = takeCodeFromAddress();
 
 // Registered once the first screen has come: the offline copy then finds those files in the browser's
 // cache, and its own downloads take nothing from what the first screen is waiting for.
@@ -19,6 +23,14 @@ launch({
   canvas: document.getElementById('sahne'),
   live: document.getElementById('duyuru'),
   keepForOffline,
+}).then((started) => {
+  if (!started.started) return;
+  keepSavesAfterFirstSave(started.page.folder);
+  const panel = new MovePanel(started.module, started.page.folder);
+  // The settings screen's move button opens this panel in the page.
+  started.page.openMove = () => panel.open();
+  if (arrivingCode) panel.preview(arrivingCode);
+  else panel.showLastMove();
 }).catch((e) => {
   console.error(e);
   showMessage('Yedi Soru bu tarayıcıda açılamadı.');

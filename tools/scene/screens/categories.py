@@ -12,6 +12,7 @@ from scene_style import INK, LOCK_VEIL, MUTED_INK, TEXT_SHADOW, WHITE
 
 PATH = "/Canvas/Kategoriler"
 SETTINGS = "/Canvas/Ayarlar"
+STATS = "/Canvas/Istatistikler"
 GOLD_TEXT = PATH + "/UstBar/Altin/Metin"
 DIAMOND_TEXT = PATH + "/UstBar/Elmas/Metin"
 SHUFFLE_LINE = PATH + "/KaristirVeBaslat/Bilgi"
@@ -141,4 +142,7 @@ def build():
         _lockable_panel("Sanat", "SANAT", "Ikon/Sanat", 4, 4),
         _advert_button(),
         node("ReklamOdulu", [0, 0, 0, 0], sound=sound("Efekt/ReklamOdulu", on_show=False)),
+        # Beside the title, clear of the top bar and the first card: the player's record.
+        node("IstatistikButonu", [40, 195, 140, 140], image=image("Ikon/Istatistik"),
+             button=button(set_active(PATH, False), set_active(STATS, True), call("StatsController", "OpenStats"))),
     ])

@@ -8,7 +8,7 @@ identifier before the adverts make their first request, which then already carri
 
 from scene_nodes import component, node
 from scene_style import OPTION_TEXT, WHITE
-from screens import background, categories, popups, preloader, quiz, settings
+from screens import background, categories, move, popups, preloader, quiz, settings, stats
 
 
 def build():
@@ -80,6 +80,12 @@ def build():
         # Before the save manager, which loads the setting into it.
         component("UntimedPlay", onSwitch=settings.UNTIMED_ON, offSwitch=settings.UNTIMED_OFF),
         component("SCKayitYoneticisi"),
+        component("StatsController",
+                  statsScreen=stats.PATH,
+                  missedScreen=stats.MISSED,
+                  rightBar=stats.RIGHT_BAR,
+                  chosenBar=stats.CHOSEN_BAR,
+                  otherBar=stats.OTHER_BAR),
         # After the appearance controller, whose quiz music it picks, and before the adverts, so that
         # the first advert request already carries the identifier it forms.
         component("SCBaslangic"),
@@ -94,4 +100,16 @@ def build():
                   baslatBTN=preloader.START),
         component("SCButonIslemleri", soruMetni=quiz.QUESTION),
         component("SCSurumYonetimi"),
+        component("SCOyunTasima",
+                  ayarlarGO=settings.PATH,
+                  tasimaEkraniGO=move.PATH,
+                  durumMetni=move.STATUS,
+                  kodGO=move.CODE,
+                  kodMetni=move.CODE,
+                  qrGO=move.QR,
+                  qrResmi=move.QR,
+                  kodQrDegistirGO=move.SWITCH,
+                  onayGO=move.CONFIRM,
+                  onayMetni=move.CONFIRM_TEXT,
+                  geriAlBTN=move.UNDO),
     ])

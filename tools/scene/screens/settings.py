@@ -46,7 +46,9 @@ OPTION_TEXT_PREVIEW = PAGE[2] + "/Onizleme/Metin"
 QUESTION_TEXT_PREVIEW = PAGE[3] + "/Onizleme/Metin"
 
 # Seven rows, 24 apart, between the title and the bottom of the screen.
-ROW_W, ROW_H, ROW_X, FIRST_ROW_Y, ROW_STEP = 960, 200, 60, 290, 224
+ROW_W, ROW_H, ROW_X, FIRST_ROW_Y, ROW_STEP = 960, 188, 60, 270, 212
+# Below the rows, 24 px apart from the last: the way to the move screen.
+MOVE_BUTTON = [60, FIRST_ROW_Y + 6 * ROW_STEP + ROW_H + 24, 960, 124]
 # Siblings that replace one another: the small panel or a page, and one page at a time.
 ONE_AT_A_TIME = [[SMALL, LARGE], PAGE]
 
@@ -84,7 +86,7 @@ def _top_bar():
 
 
 def _title(label):
-    return node("Baslik", [0, 185, 1080, 90], text=text(label, WHITE, 68, bold=True),
+    return node("Baslik", [0, 172, 1080, 90], text=text(label, WHITE, 68, bold=True),
                 outline=outline(color=TEXT_SHADOW, width=5))
 
 
@@ -93,8 +95,8 @@ def _title(label):
 def _row_card(name, index, title, line, children=(), control=None):
     return node(name, [ROW_X, FIRST_ROW_Y + index * ROW_STEP, ROW_W, ROW_H], children=[
         node("Kart", [0, 0, ROW_W, ROW_H], image=image("Panel/KartSatir", raycast=False)),
-        node("Ad", [60, 20, 560, 62], text=text(title, INK, 44, bold=True, align="left", wrap=False)),
-        node("Aciklama", [60, 82, 560, 48], text=text(line, MUTED_INK, 36, align="left", wrap=False)),
+        node("Ad", [60, 12, 560, 60], text=text(title, INK, 44, bold=True, align="left", wrap=False)),
+        node("Aciklama", [60, 70, 560, 48], text=text(line, MUTED_INK, 36, align="left", wrap=False)),
         *children,
         *([control] if control else []),
     ])
@@ -108,7 +110,7 @@ def _page_row(index):
                   button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0),
                   children=[node("Etiket", [660, 60, 240, 80], image=image("Buton/Camgobegi", raycast=False),
                                  text=text("DEĞİŞTİR", WHITE, 36, bold=True))])
-    return _row_card(name, index, title, line, [_indicator([60, 134, 460, 52], 36, TEAL)], opener)
+    return _row_card(name, index, title, line, [_indicator([60, 120, 460, 52], 36, TEAL)], opener)
 
 
 def _switch(name, icon, label, color, binding, active, keys=()):
@@ -143,6 +145,9 @@ def _small_panel():
         *[_page_row(i) for i in range(len(PAGES))],
         _sound_row(),
         _untimed_row(),
+        node("TasiButonu", MOVE_BUTTON, image=image("Buton/Camgobegi"),
+             button=button(call("SCOyunTasima", "BTN_TasimaEkraniniAc")),
+             text=text("OYUNU TAŞI", WHITE, 44, bold=True)),
     ])
 
 
