@@ -62,9 +62,10 @@ ctest --preset wasm-headless -j "$jobs" || wasm_status=$?
 # page with the saves in IndexedDB and compared with the release build's.
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
-[ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund)
+[ -d tests/web/node_modules/playwright-core ] && [ -d tests/web/node_modules/@axe-core/playwright ] ||
+  (cd tests/web && npm ci --no-audit --no-fund)
 web_status=0
-(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test web.test.mjs desktop_frames.test.mjs storage_faults.test.mjs move.test.mjs) ||
+(cd tests/web && YEDISORU_DESKTOP="$PWD/../../build/release/app/yedisoru" node --test web.test.mjs desktop_frames.test.mjs storage_faults.test.mjs move.test.mjs every_player.test.mjs) ||
   web_status=$?
 
 [ $asan_status -eq 0 ] && [ $release_status -eq 0 ] && [ $package_status -eq 0 ] && [ $wasm_status -eq 0 ] && [ $web_status -eq 0 ]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -80,6 +81,12 @@ struct Button {
   std::string pressSound;  // resource path of a one-shot sound a tap that reaches it starts; "" for none
   std::vector<std::string> keys;  // key names that press it (KeyInput)
   bool primary = false;           // where the focus lands when its screen comes up
+  // What a screen reader calls it, where its own text does not say it (an icon) or says too little:
+  // see parseLabel. Empty: its own text is its name.
+  std::string label;
+  // The face of an on/off setting this button shows (the setting is on, or off); none for a button
+  // that is no switch.
+  std::optional<bool> switchOn;
 
   /// Runs every binding in order (the caller checks interactable).
   void click() const;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/rich_text.h"
+#include "platform/render/letterbox.h"
 
 namespace ys::render {
 
@@ -129,6 +130,11 @@ void buildDrawList(const Engine& engine, DrawList& list) {
   for (const auto& root : engine.roots()) builder.addObject(*root, false, Placement{});
   // The ring stands around where the control rests: it is there to be read, not to move.
   if (const GameObject* focus = engine.keys().shownFocus()) builder.addFocusRing(focus->rect());
+}
+
+bool fillsLayout(const DrawItem& item) {
+  return std::holds_alternative<ImageItem>(item.content) &&
+         item.rect == Rect{0, 0, kReferenceWidth, kReferenceHeight};
 }
 
 Rect drawnRect(const DrawItem& item) {

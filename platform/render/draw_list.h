@@ -81,6 +81,10 @@ Rect drawnRect(const DrawItem& item);
 /// How far the focus ring stands outside the focused control, and how wide it is.
 inline constexpr float kFocusRingGap = 6, kFocusRingWidth = 14;
 
+/// Whether the item is an image over the whole reference layout (a base colour, a background, a
+/// pop-up's shade): a front end draws it over the bars around the layout too, at Letterbox::cover.
+bool fillsLayout(const DrawItem& item);
+
 /// The frame: items back to front.
 struct DrawList {
   std::vector<DrawItem> items;

@@ -16,6 +16,11 @@ Letterbox::Letterbox(int width, int height) {
   const int w = static_cast<int>(std::lround(kReferenceWidth * scale_));
   const int h = static_cast<int>(std::lround(kReferenceHeight * scale_));
   area_ = {(width - w) / 2, (height - h) / 2, w, h};
+  const float coverScale =
+      std::max(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight);
+  const int cw = static_cast<int>(std::lround(kReferenceWidth * coverScale));
+  const int ch = static_cast<int>(std::lround(kReferenceHeight * coverScale));
+  cover_ = {(width - cw) / 2, (height - ch) / 2, cw, ch};
   offsetX_ = static_cast<float>(area_.x);
   offsetY_ = static_cast<float>(area_.y);
 }

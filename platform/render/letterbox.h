@@ -27,6 +27,9 @@ class Letterbox {
   float scale() const { return scale_; }
   /// The part of the output that shows the layout.
   const PixelRect& area() const { return area_; }
+  /// The layout scaled to cover the whole output instead, centred as the area is: where what fills
+  /// the layout's background is drawn so that it fills the bars as well.
+  const PixelRect& cover() const { return cover_; }
   /// A reference rectangle in output pixels.
   PixelRect toPixels(const Rect& r) const;
   /// An output pixel point in reference coordinates; nothing in the bars.
@@ -36,6 +39,7 @@ class Letterbox {
   float scale_ = 1;
   float offsetX_ = 0, offsetY_ = 0;
   PixelRect area_{0, 0, static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight)};
+  PixelRect cover_ = area_;
 };
 
 }  // namespace ys::render

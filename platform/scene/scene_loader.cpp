@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/engine/control_label.h"
 #include "platform/engine/key_input.h"
 
 namespace ys {
@@ -27,6 +28,12 @@ struct PendingComponent {
   GameObject* object;
   const json* fields;
   std::string where;  // object path for messages
+};
+
+// A button's label, checked once every object exists: what it names must be there, with a text.
+struct PendingLabel {
+  const GameObject* object;
+  std::string where;
 };
 
 struct PendingButton {
@@ -59,6 +66,7 @@ class Loader {
     // component declared it reaches under a field's object checked, before anything is registered.
     for (const PendingComponent& p : components_) bindFields(p, loaded);
     for (const PendingButton& b : buttons_) bindButton(b);
+    for (const PendingLabel& l : labels_) checkLabel(l);
     for (auto& r : roots_) engine_.adoptRoot(std::move(r));
     for (const PendingComponent& p : components_) engine_.registerComponent(*p.component);
   }
@@ -137,7 +145,7 @@ class Loader {
     if (o.contains("image")) buildImage(obj.addImage(), o["image"], where);
     if (o.contains("text")) buildText(obj.addText(), o["text"], where);
     if (o.contains("outline")) buildOutline(obj.addOutline(), o["outline"], where);
-    if (o.contains("button")) buildButton(obj.addButton(), o["button"], where);
+    if (o.contains("button")) buildButton(obj, o["button"], where);
     if (o.contains("music")) buildMusic(obj.addMusic(), o["music"], where);
     if (o.contains("sound")) buildSound(obj.addSound(), o["sound"], where);
     if (o.contains("motion")) buildMotion(obj, o["motion"], where);
@@ -209,13 +217,20 @@ class Loader {
     if (j.contains("width")) ol.width = number(j["width"], where, "outline.width");
   }
 
-  void buildButton(Button& b, const json& j, const std::string& where) {
+  void buildButton(GameObject& obj, const json& j, const std::string& where) {
+    Button& b = obj.addButton();
     if (!j.is_object()) fail(where, "button", "must be an object");
-    checkKeys(j, {"interactable", "pressSound", "onClick", "keys", "primary"},
+    checkKeys(j, {"interactable", "pressSound", "onClick", "keys", "primary", "label", "switchOn"},
               [&](const std::string& k) { fail(where, "button." + k, "unknown key"); });
     if (j.contains("interactable")) b.interactable = boolean(j["interactable"], where, "button.interactable");
     if (j.contains("pressSound")) b.pressSound = soundClip(j["pressSound"], where, "button.pressSound");
     if (j.contains("primary")) b.primary = boolean(j["primary"], where, "button.primary");
+    if (j.contains("switchOn")) b.switchOn = boolean(j["switchOn"], where, "button.switchOn");
+    if (j.contains("label")) {
+      b.label = string(j["label"], where, "button.label");
+      if (b.label.empty()) fail(where, "button.label", "must not be empty");
+      labels_.push_back({&obj, where});
+    }
     if (j.contains("keys")) {
       if (!j["keys"].is_array()) fail(where, "button.keys", "must be an array of key names");
       for (const json& k : j["keys"]) {
@@ -227,6 +242,18 @@ class Loader {
     if (j.contains("onClick")) {
       if (!j["onClick"].is_array()) fail(where, "button.onClick", "must be an array");
       buttons_.push_back({&b, &j["onClick"], where});
+    }
+  }
+
+  void checkLabel(const PendingLabel& l) {
+    std::string error;
+    const auto pieces = parseLabel(l.object->button()->label, error);
+    if (!pieces) fail(l.where, "button.label", error);
+    for (const LabelPiece& p : *pieces) {
+      if (p.kind != LabelPiece::Kind::TextOf) continue;
+      const GameObject* named = findFrom(*l.object, p.text);
+      if (named == nullptr) fail(l.where, "button.label", "no object at '" + p.text + "'");
+      if (named->text() == nullptr) fail(l.where, "button.label", "'" + p.text + "' has no Text");
     }
   }
 
@@ -400,6 +427,7 @@ class Loader {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<PendingComponent> components_;
   std::vector<PendingButton> buttons_;
+  std::vector<PendingLabel> labels_;
   std::unordered_map<std::string, Sprite> sprites_;  // by resource path, looked up once
   std::unordered_map<std::string, bool> sounds_;     // whether a sound clip exists, looked up once
 };

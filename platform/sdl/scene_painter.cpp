@@ -64,20 +64,31 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, const std::string& assetsDir)
 void ScenePainter::paint(const render::DrawList& list, const Resources& resources, const Letterbox& box,
                          bool exact) {
   exact_ = exact;
-  requestSprites(list, resources, box);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  // Clearing is left for the first draw, which may cover the whole frame by itself: a screen's
-  // background usually does, and writing a frame of pixels twice is a good part of drawing it.
   int w = 0, h = 0;
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
     SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
   } else {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
   }
+  const PixelRect whole{0, 0, w, h};
+  requestSprites(list, resources, box, whole);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // Clearing is left for the first draw, which may cover the whole frame by itself: a screen's
+  // background usually does, and writing a frame of pixels twice is a good part of drawing it.
   area_ = box.area();
-  cleared_ = !(area_ == PixelRect{0, 0, w, h});  // bars need the clear anyway
-  if (cleared_) clear();
-  // Nothing of the layout spills into the bars.
+  cleared_ = false;
+  if (!(area_ == whole)) {
+    // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade) is
+    // drawn again scaled to cover the whole window, so that no bars show.
+    area_ = whole;
+    for (const render::DrawItem& item : list.items)
+      if (render::fillsLayout(item))
+        paintImage(std::get<render::ImageItem>(item.content), resources, box.cover(), item.dimmed,
+                   ItemMotion{0, 0, 1, item.alpha});
+    if (!cleared_) clear();
+    area_ = box.area();
+  }
+  // Nothing of the layout spills over what is around it.
   const SDL_Rect area = toSdl(area_);
   SDL_RenderSetClipRect(renderer_, &area);
   for (const render::DrawItem& item : list.items) {
@@ -115,14 +126,17 @@ void ScenePainter::beforeDrawing(const SDL_Rect& drawn, bool opaque) {
 }
 
 void ScenePainter::requestSprites(const render::DrawList& list, const Resources& resources,
-                                  const Letterbox& box) {
+                                  const Letterbox& box, const PixelRect& output) {
   for (const render::DrawItem& item : list.items) {
     const auto* img = std::get_if<render::ImageItem>(&item.content);
     if (img == nullptr || img->sprite.empty()) continue;
     if (const auto& file = spriteFile(resources, img->sprite)) {
+      const SpriteFit fit = img->preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch;
       const PixelRect at = box.toPixels(item.rect);
-      sprites_.request(*file, at.w, at.h, img->preserveAspect ? SpriteFit::Keep : SpriteFit::Stretch,
-                       visiblePart(at, box.area()));
+      sprites_.request(*file, at.w, at.h, fit, visiblePart(at, box.area()));
+      const PixelRect& cover = box.cover();
+      if (render::fillsLayout(item) && !(cover == box.area()))
+        sprites_.request(*file, cover.w, cover.h, fit, visiblePart(cover, output));
     }
   }
 }

@@ -50,8 +50,10 @@ class ScenePainter {
   void clear();
   /// Clears the frame before the first draw, unless that draw covers all of it opaquely.
   void beforeDrawing(const SDL_Rect& drawn, bool opaque);
-  /// Sets off the rasterising of every sprite the list shows, so that they are made side by side.
-  void requestSprites(const render::DrawList& list, const Resources& resources, const Letterbox& box);
+  /// Sets off the rasterising of every sprite the list shows, so that they are made side by side;
+  /// `output` is the whole of what is drawn on.
+  void requestSprites(const render::DrawList& list, const Resources& resources, const Letterbox& box,
+                      const PixelRect& output);
   /// `moved` takes a rectangle placed at `at` to where the item's motion draws it.
   void paintImage(const render::ImageItem& img, const Resources& resources, const PixelRect& at, bool dimmed,
                   const ItemMotion& moved);

@@ -132,6 +132,8 @@ std::string drawListWire(const render::DrawList& list, const render::Letterbox& 
                          const SpriteFileOf& spriteFile) {
   std::string out = "{\"w\":" + std::to_string(width) + ",\"h\":" + std::to_string(height) + ",\"area\":";
   appendRect(out, box.area());
+  out += ",\"cover\":";
+  appendRect(out, box.cover());
   out += ",\"items\":[";
   bool first = true;
   for (const render::DrawItem& item : list.items) {
@@ -146,9 +148,28 @@ std::string drawListWire(const render::DrawList& list, const render::Letterbox& 
       appendFocusRing(out, *ring, at, box.scale());
     }
     appendMotion(out, item);
+    if (render::fillsLayout(item)) {
+      out.pop_back();  // the item's closing brace
+      out += ",\"full\":true}";
+    }
   }
   out += "]}";
   return out;
+}
+
+std::string controlsWire(const std::vector<render::AccessibleControl>& controls,
+                         const render::Letterbox& box) {
+  std::string out = "[";
+  for (const render::AccessibleControl& c : controls) {
+    if (out.size() > 1) out += ',';
+    out += "{\"name\":";
+    appendJsonString(out, c.name);
+    out += c.role == render::ControlRole::Switch ? ",\"role\":\"switch\"" : ",\"role\":\"button\"";
+    out += c.checked ? ",\"checked\":true,\"r\":" : ",\"checked\":false,\"r\":";
+    appendRect(out, box.toPixels(c.rect));
+    out += '}';
+  }
+  return out + ']';
 }
 
 }  // namespace ys::web

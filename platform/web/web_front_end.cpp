@@ -10,6 +10,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/key_input.h"
+#include "platform/render/accessible_controls.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_digest.h"
 #include "platform/render/letterbox.h"
@@ -24,6 +25,10 @@ EM_JS(void, ys_page_music, (const char* file, int paused), {
 });
 EM_JS(void, ys_page_sound, (const char* file), { Module.ysPage.playSound(UTF8ToString(file)); });
 EM_JS(void, ys_page_announce, (const char* text), { Module.ysPage.announce(UTF8ToString(text)); });
+EM_JS(void, ys_page_notice, (const char* text), { Module.ysPage.notice(UTF8ToString(text)); });
+EM_JS(void, ys_page_controls, (const char* json, int hasBack), {
+  Module.ysPage.setControls(UTF8ToString(json), hasBack !== 0);
+});
 EM_JS(int, ys_page_canvas_width, (), { return Module.ysPage.canvasSize()[0]; });
 EM_JS(int, ys_page_canvas_height, (), { return Module.ysPage.canvasSize()[1]; });
 EM_JS(void, ys_page_ended, (), { Module.ysPage.ended(); });
@@ -53,6 +58,9 @@ class WebFrontEnd final : public FrontEnd {
 
   void pointer(const PointerEvent& e) { pointers_.push_back(e); }
   void key(std::string name, bool shift) { keys_.push_back({std::move(name), shift}); }
+  void press(int control) { presses_.push_back(control); }
+  /// While held (a phone turned on its side), no time passes and no input arrives: the game waits.
+  void hold(bool on) { held_ = on; }
 
   void runFrames(const FrameCallback& frame) override {
     frame_ = frame;
@@ -88,6 +96,11 @@ class WebFrontEnd final : public FrontEnd {
         engine.setHeldButton(nullptr);
       }
     }
+    while (!presses_.empty()) {
+      const auto index = static_cast<std::size_t>(presses_.front());
+      presses_.pop_front();
+      if (acceptTaps && index < controls_.size()) pressControl(engine, controls_[index]);
+    }
     while (!keys_.empty()) {
       const KeyPress k = keys_.front();
       keys_.pop_front();
@@ -96,16 +109,34 @@ class WebFrontEnd final : public FrontEnd {
     return true;
   }
 
+  /// A press of an accessible element is a tap on the centre of its button, if that tap still reaches
+  /// it: the screen may have changed since the page was told.
+  static void pressControl(Engine& engine, const render::AccessibleControl& control) {
+    const Vec2 centre = control.rect.centre();
+    const TapResult hit = engine.hitTest(centre);
+    if (hit.reached() && hit.button == control.object) engine.tap(centre);
+  }
+
   static void browserFrame(void* self) {
     auto& me = *static_cast<WebFrontEnd*>(self);
-    // The browser calls at its own pace; the engine clamps a long pause (a hidden page) itself.
-    const double now = emscripten_get_now() / 1000.0;
-    const double dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
-    me.lastFrame_ = now;
+    double dt = 0;
+    if (me.held_) {
+      // No time passes, but the frame is still painted, at the canvas's new size, under the request
+      // to turn the phone. What came meanwhile was meant for a screen the player could not see.
+      me.pointers_.clear();
+      me.keys_.clear();
+      me.presses_.clear();
+      me.lastFrame_.reset();
+    } else {
+      // The browser calls at its own pace; the engine clamps a long pause (a hidden page) itself.
+      const double now = emscripten_get_now() / 1000.0;
+      dt = me.lastFrame_ ? now - *me.lastFrame_ : kFirstFrame;
+      me.lastFrame_ = now;
+    }
     if (!me.frame_(dt)) {
       me.ended_ = true;
       emscripten_cancel_main_loop();
-      ys_page_ended();  // the game asked to quit: the page keeps the saves and says so
+      ys_page_ended();  // the game asked to quit: the page keeps the saves and starts it again
     }
   }
 
@@ -141,6 +172,7 @@ class WebFrontEnd final : public FrontEnd {
       said_ = said;
       ys_page_announce(said_.c_str());
     }
+    sayNotices(engine);
     const int w = ys_page_canvas_width(), h = ys_page_canvas_height();
     if (w <= 0 || h <= 0) return;
     const render::Letterbox box(w, h);
@@ -161,6 +193,30 @@ class WebFrontEnd final : public FrontEnd {
           return it->second;
         });
     ys_page_paint(wire.c_str());
+    sendControls(engine, box);
+  }
+
+  /// The controls change only with what the screen shows, so they are looked at when it is painted.
+  void sendControls(const Engine& engine, const render::Letterbox& box) {
+    controls_ = render::accessibleControls(engine);
+    bool hasBack = false;
+    for (const render::AccessibleControl& c : controls_)
+      for (const std::string& k : c.object->button()->keys)
+        hasBack = hasBack || k == "Escape" || k == "AC Back";
+    std::string wire = web::controlsWire(controls_, box);
+    if (wire == controlsSent_ && hasBack == hasBackSent_) return;
+    controlsSent_ = std::move(wire);
+    hasBackSent_ = hasBack;
+    ys_page_controls(controlsSent_.c_str(), hasBack ? 1 : 0);
+  }
+
+  void sayNotices(const Engine& engine) {
+    noticesOn_.resize(options_.notices.size());
+    for (std::size_t i = 0; i < options_.notices.size(); ++i) {
+      const bool on = web::noticeHolds(engine, options_.notices[i]);
+      if (on && !noticesOn_[i]) ys_page_notice(options_.notices[i].text.c_str());
+      noticesOn_[i] = on;
+    }
   }
 
   std::optional<std::string> screenshot(const Engine&, const std::string&) override {
@@ -176,6 +232,12 @@ class WebFrontEnd final : public FrontEnd {
     bool shift;
   };
   std::deque<KeyPress> keys_;
+  std::deque<int> presses_;  // accessible elements pressed, by their place in controls_
+  bool held_ = false;
+  std::vector<render::AccessibleControl> controls_;  // of the last frame painted, as the page has them
+  std::string controlsSent_;
+  bool hasBackSent_ = false;
+  std::vector<bool> noticesOn_;
   bool pressed_ = false;
   const GameObject* pressedButton_ = nullptr;
   std::optional<double> lastFrame_;
@@ -211,6 +273,16 @@ extern "C" {
 /// A pointer went down (0), up (1) or was cancelled (2) at (x, y) in the canvas's device pixels.
 EMSCRIPTEN_KEEPALIVE void ys_web_pointer(int kind, double x, double y) {
   if (ys::current != nullptr) ys::current->pointer({kind, x, y});
+}
+
+/// The page's accessible element number `control` (in the order it was given them) was pressed.
+EMSCRIPTEN_KEEPALIVE void ys_web_press(int control) {
+  if (ys::current != nullptr && control >= 0) ys::current->press(control);
+}
+
+/// The page is turned on its side (1) and the game waits, or upright again (0).
+EMSCRIPTEN_KEEPALIVE void ys_web_hold(int on) {
+  if (ys::current != nullptr) ys::current->hold(on != 0);
 }
 
 /// A key went down, by its KeyboardEvent.code ("Enter", "ArrowDown", "Escape" ...); `repeat` when the

@@ -11,11 +11,14 @@ namespace ys {
 struct WebOptions {
   /// The texts the page's live region says for a screen reader, in this order.
   std::vector<web::SpokenText> spoken;
+  /// Notices said once as they come on, apart from the texts above.
+  std::vector<web::SpokenNotice> notices;
 };
 
 /// The browser front end: paints each frame's draw list on the page's canvas (only when what it
-/// shows changed), turns the page's pointer events into taps, hands the music to the page's audio
-/// and the listed texts to its live region. The page (platform/web/page) holds the other half.
+/// shows changed), turns the page's pointer events into taps, hands the music to the page's audio,
+/// the listed texts to its live region and the screen's controls to its accessible elements, which
+/// press them as a tap would. The page (platform/web/page) holds the other half.
 std::unique_ptr<FrontEnd> makeWebFrontEnd(WebOptions options);
 
 }  // namespace ys

@@ -120,6 +120,8 @@ class SceneCheck:
             self._resource(where, obj["sound"]["clip"], MUSIC_ENDINGS)
         if "pressSound" in obj.get("button", {}):
             self._resource(where, obj["button"]["pressSound"], MUSIC_ENDINGS)
+        if "button" in obj and not obj["button"].get("label") and not _has_text(obj):
+            self.errors.append("%s: a button with no text of its own needs a label for a screen reader" % where)
         for binding in obj.get("button", {}).get("onClick", []):
             if "object" in binding and self._resolve(binding["object"]) is None:
                 self.errors.append("%s: SetActive names no object at '%s'" % (where, binding["object"]))
@@ -134,6 +136,10 @@ class SceneCheck:
         self._check_unique(children, where)
         for child in children:
             self._walk(child, where + "/" + child["name"])
+
+
+def _has_text(obj):
+    return "text" in obj or any(_has_text(child) for child in obj.get("children", []))
 
 
 def main():

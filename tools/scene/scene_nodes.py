@@ -63,10 +63,13 @@ def set_active(path, value):
 PRESS_SOUND = "Efekt/Tus"
 
 
-def button(*bindings, interactable=True, keys=(), primary=False, press_sound=PRESS_SOUND):
+def button(*bindings, interactable=True, keys=(), primary=False, press_sound=PRESS_SOUND, label=None,
+           switch_on=None):
     """A button with its bindings; `keys` are the key names that press it (SDL's names), `primary`
     marks where the keyboard's focus lands when its screen comes up, and `press_sound` is the one-shot
-    sound a tap that reaches it starts (None for none)."""
+    sound a tap that reaches it starts (None for none). `label` is what a screen reader calls it where
+    its own text does not say it: "{}" stands for that text, "{../Ad}" for the text of an object found
+    from the button. `switch_on` makes it the on (True) or off (False) face of a switch."""
     out = {}
     if not interactable:
         out["interactable"] = False
@@ -78,6 +81,10 @@ def button(*bindings, interactable=True, keys=(), primary=False, press_sound=PRE
         out["keys"] = list(keys)
     if primary:
         out["primary"] = True
+    if label:
+        out["label"] = label
+    if switch_on is not None:
+        out["switchOn"] = switch_on
     return out
 
 

@@ -15,6 +15,7 @@ export class MusicPlayer {
     this.paused = false;
     this.unlocked = false;
     this.hidden = document.visibilityState === 'hidden';
+    this.held = false; // the phone is on its side and the game waits
     this.element = null;
     this.urls = new Map();
     this.oneShots = new Set(); // one-shot sounds playing now
@@ -37,6 +38,12 @@ export class MusicPlayer {
     this.apply();
   }
 
+  // While the game waits for the phone to be turned upright, its music waits too.
+  hold(on) {
+    this.held = on;
+    this.apply();
+  }
+
   // From the first tap on: the player's gesture lets the page make sound.
   unlock() {
     if (this.unlocked) return;
@@ -46,11 +53,11 @@ export class MusicPlayer {
 
   apply() {
     // A one-shot sound belongs to its moment: the pause or a hidden page cuts it, for good.
-    if (this.paused || this.hidden) {
+    if (this.paused || this.hidden || this.held) {
       for (const element of this.oneShots) element.pause();
       this.oneShots.clear();
     }
-    const wanted = this.unlocked && !this.paused && !this.hidden && this.clip !== '';
+    const wanted = this.unlocked && !this.paused && !this.hidden && !this.held && this.clip !== '';
     if (!wanted) {
       if (this.element) this.element.pause();
       return;
@@ -78,7 +85,7 @@ export class MusicPlayer {
   // A one-shot sound the game has started (never under its pause: the game does not start one then).
   // Before the first tap, or on a hidden page, it is dropped, not kept for later.
   playOnce(file) {
-    const url = this.unlocked && !this.hidden ? this.urlOf(file) : null;
+    const url = this.unlocked && !this.hidden && !this.held ? this.urlOf(file) : null;
     if (!url) return;
     const element = new Audio(url);
     this.oneShots.add(element);

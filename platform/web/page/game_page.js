@@ -5,8 +5,11 @@ import { holdOneTab, OTHER_TAB_MESSAGE } from './one_tab.js';
 import { SavedFolder, DATA_FOLDER } from './saves.js';
 import { CanvasPainter } from './painter.js';
 import { MusicPlayer } from './audio.js';
-import { LiveRegion } from './live_region.js';
+import { LiveRegion, NoticeRegion } from './live_region.js';
 import { connectInput } from './input.js';
+import { ControlLayer } from './accessible_controls.js';
+import { BackButton } from './history.js';
+import { watchTurning, TURN_REQUEST } from './turn_phone.js';
 import {
   Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, importPacked, isMusic, isTapSound, reserveLaterFiles,
   untilOfflineCopy,
@@ -71,11 +74,27 @@ export async function launch(options = {}) {
     setMusic: (file, paused) => page.music && page.music.set(file, paused),
     playSound: (file) => page.music && page.music.playOnce(file),
     announce: (text) => page.live.say(text),
+    notice: (text) => page.notices && page.notices.say(text),
+    controls: null,
+    back: null,
+    setControls: (json, hasBack) => {
+      if (page.controls) page.controls.set(JSON.parse(json));
+      if (page.back) page.back.setHasBack(hasBack);
+    },
     canvasSize: () => (canvas ? [canvas.width, canvas.height] : [0, 0]),
     saveNow: () => folder && folder.sync(),
-    ended: () => {
-      if (folder) folder.sync();
-      showMessage('Oyun kapandı. Yeniden oynamak için sayfayı yenileyin.');
+    // The game's quit button: a page cannot close itself, so the game starts again from its start
+    // screen, with the saves as the game left them.
+    ended: async () => {
+      if (folder) {
+        folder.sync();
+        // A reload would lose what could not be written: the player is told, and the page stays.
+        if (!(await folder.settled())) {
+          showMessage('Oyun kapandı, ama son kayıtlar bu tarayıcıya yazılamadı (depolama alanı dolu olabilir).');
+          return;
+        }
+      }
+      location.reload();
     },
   };
   let laterArrived;
@@ -141,15 +160,23 @@ export async function launch(options = {}) {
       };
       page.music = new MusicPlayer(readFile, later);
       fitCanvas(canvas);
+      const key = (code, shift, repeat) =>
+        withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0;
+      page.controls = new ControlLayer(canvas, (index) => module._ys_web_press(index));
+      page.notices = new NoticeRegion();
+      page.back = new BackButton(() => key('Escape', false, false));
       connectInput(
+        [canvas, page.controls.element],
         canvas,
-        {
-          pointer: (kind, x, y) => module._ys_web_pointer(kind, x, y),
-          key: (code, shift, repeat) =>
-            withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0,
-        },
+        { pointer: (kind, x, y) => module._ys_web_pointer(kind, x, y), key },
         () => page.music.unlock(),
       );
+      watchTurning((sideways) => {
+        module._ys_web_hold(sideways ? 1 : 0);
+        page.music.hold(sideways);
+        page.controls.setInert(sideways);
+        if (sideways) page.notices.say(TURN_REQUEST);
+      });
     };
   }
   // For the page's tests and benchmark: what is painted, heard and saved.

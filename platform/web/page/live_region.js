@@ -12,3 +12,25 @@ export class LiveRegion {
     this.element.textContent = text;
   }
 }
+
+// A second, visually hidden region for notices said once as they come (the countdown's last ten
+// seconds, the request to turn the phone), so that they do not make the first read out its whole
+// screen again.
+export class NoticeRegion {
+  constructor() {
+    this.element = document.createElement('div');
+    this.element.id = 'uyari';
+    this.element.className = 'gizli';
+    this.element.setAttribute('role', 'status');
+    this.element.setAttribute('aria-live', 'assertive');
+    document.body.append(this.element);
+    this.said = []; // for the page's tests
+  }
+
+  say(text) {
+    this.said.push(text);
+    // Emptied first: the same notice again is still news.
+    this.element.textContent = '';
+    requestAnimationFrame(() => (this.element.textContent = text));
+  }
+}

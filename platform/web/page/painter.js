@@ -184,6 +184,19 @@ export class CanvasPainter {
     // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
     this.pixelsLeft = this.firstCompleteAt === null ? RASTER_PIXELS_PER_FRAME : Infinity;
     this.unmade = false;
+    // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade)
+    // is drawn again scaled to cover the whole screen, so that no bars show; the layout itself is
+    // drawn over it below, where it always was.
+    if (list.cover) {
+      for (const item of list.items) {
+        if (!item.full) continue;
+        this.alpha = item.m ? item.m[1] : 1;
+        ctx.globalAlpha = this.alpha;
+        this.image({ ...item, r: list.cover });
+      }
+      this.alpha = 1;
+      ctx.globalAlpha = 1;
+    }
     ctx.save();
     const [ax, ay, aw, ah] = list.area;
     ctx.beginPath();

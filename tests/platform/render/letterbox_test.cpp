@@ -59,5 +59,22 @@ TEST(Letterbox, CentresTheLayoutAndTilesNeighbouringRectangles) {
   EXPECT_EQ(right, odd.area().x + odd.area().w);
 }
 
+TEST(Letterbox, CoverFillsTheOutputAroundTheAreaCentredOnIt) {
+  struct Case {
+    int w, h;
+    PixelRect area, cover;
+  };
+  const Case cases[] = {
+      {1170, 2532, {0, 226, 1170, 2080}, {-127, 0, 1424, 2532}},  // a tall phone: bars above and below
+      {1920, 1080, {656, 0, 608, 1080}, {0, -1166, 1920, 3413}},  // landscape: bars at the sides
+      {1080, 1920, {0, 0, 1080, 1920}, {0, 0, 1080, 1920}},       // no bars: the same rectangle
+  };
+  for (const Case& c : cases) {
+    const Letterbox box(c.w, c.h);
+    EXPECT_EQ(box.area(), c.area) << c.w << "x" << c.h;
+    EXPECT_EQ(box.cover(), c.cover) << c.w << "x" << c.h;
+  }
+}
+
 }  // namespace
 }  // namespace ys::render

@@ -197,6 +197,13 @@ TEST_F(SceneLoaderTest, AButtonCarriesItsKeysAndMayBeTheScreensPrimaryControl) {
   EXPECT_TRUE(b->primary);
 }
 
+TEST_F(SceneLoaderTest, AButtonMayCarryALabelForAScreenReaderAndTheFaceOfASwitch) {
+  ASSERT_EQ(load(withButtonKeys(R"("label": "{../Baslik}: {}", "switchOn": false)")), std::nullopt);
+  const Button* b = engine->find("/Canvas/Panel/Devam")->button();
+  EXPECT_EQ(b->label, "{../Baslik}: {}");
+  EXPECT_EQ(b->switchOn, false);
+}
+
 struct BadScene {
   const char* name;
   std::string json;
@@ -223,6 +230,16 @@ TEST_F(SceneLoaderTest, RefusesABadSceneNamingTheObjectAndTheKeyAndLoadsNothing)
        "object '/Canvas/Panel/Devam': key 'button.keys': 'Retrun' is not a key name"},
       {"keys not a list", withButtonKeys(R"("keys": "Return")"),
        "object '/Canvas/Panel/Devam': key 'button.keys': must be an array of key names"},
+      {"label naming nothing", withButtonKeys(R"("label": "{../Bas}")"),
+       "object '/Canvas/Panel/Devam': key 'button.label': no object at '../Bas'"},
+      {"label with a brace left open", withButtonKeys(R"("label": "Geri {")"),
+       "object '/Canvas/Panel/Devam': key 'button.label': a '{' without its '}'"},
+      {"label with a stray brace", withButtonKeys(R"("label": "Geri }")"),
+       "object '/Canvas/Panel/Devam': key 'button.label': a '}' without its '{'"},
+      {"label naming an object without a text", withButtonKeys(R"("label": "{../Baslik}: {../Resim}")"),
+       "object '/Canvas/Panel/Devam': key 'button.label': '../Resim' has no Text"},
+      {"empty label", withButtonKeys(R"("label": "")"),
+       "object '/Canvas/Panel/Devam': key 'button.label': must not be empty"},
       {"missing sprite", sceneWith(std::string(kFields).replace(f.find("Ikon/Yildiz"), 11, "Ikon/Ay")),
        "object '/Canvas/Kontrol': key 'Controller.yildiz': no sprite at resource path 'Ikon/Ay'"},
       {"unknown handler", sceneWith(f, R"([{"component": "Controller", "handler": "BTN_Kapat"}])"),

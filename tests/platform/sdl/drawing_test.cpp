@@ -1,6 +1,9 @@
 // What the offscreen front end draws, checked pixel by pixel in its screenshots.
 #include "sdl_test_support.h"
 
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
+#include "platform/sdl/scene_painter.h"
 #include "platform/sdl/sprite_cache.h"
 
 namespace ys::sdltest {
@@ -252,6 +255,40 @@ TEST_F(Drawing, WindowScreenshotIsTheReferenceFrameWhateverTheWindowSize) {
   EXPECT_EQ(shot.height(), 1920);
   EXPECT_EQ(shot.count(kBlue), 80 * 120);
   EXPECT_EQ(shot.at(1079, 1919), kBlue);
+}
+
+// A window wider than the layout: what covers the whole layout (here a red base) fills the bars at
+// its sides too, and the layout's own drawing stays inside its frame.
+TEST_F(Drawing, WhatCoversTheLayoutFillsTheBarsAroundIt) {
+  open();
+  GameObject& root = engine_.addRoot("Root");
+  root.setRect({0, 0, 1080, 1920});
+  box(root, "Base", {0, 0, 1080, 1920}, {1, 0, 0, 1});
+  box(root, "Corner", {0, 0, 540, 960}, {0, 0, 1, 1});
+  constexpr int kW = 400, kH = 300;
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_NE(target, nullptr);
+  sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  ASSERT_NE(renderer, nullptr);
+  const render::Letterbox frame(kW, kH);
+  {
+    sdl::ScenePainter painter(renderer.get(), kTestData);
+    painter.paint(render::buildDrawList(engine_), engine_.resources(), frame, true);
+  }
+  SDL_RenderPresent(renderer.get());
+  const auto at = [&](int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch;
+    const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+               static_cast<int>(p & 0xFF)};
+  };
+  const render::PixelRect& area = frame.area();
+  ASSERT_GT(area.x, 10);
+  EXPECT_EQ(at(2, 2), (Rgb{255, 0, 0}));                             // the left bar
+  EXPECT_EQ(at(kW - 3, kH - 3), (Rgb{255, 0, 0}));                   // the right bar
+  EXPECT_EQ(at(area.x + 2, 2), (Rgb{0, 0, 255}));                    // the layout's corner
+  EXPECT_EQ(at(area.x - 2, 2), (Rgb{255, 0, 0}));                    // and nothing of it outside
+  EXPECT_EQ(at(area.x + area.w - 2, area.h - 2), (Rgb{255, 0, 0}));  // the base inside the frame
 }
 
 TEST_F(Drawing, ScreenshotThatCannotBeWrittenSaysWhere) {

@@ -45,10 +45,10 @@ def _top_bar():
         # Well clear of the quit button beside it, so a thumb meant for one never ends the game.
         node("AyarlarButonu", [680, 15, 140, 140], image=image("Ikon/Ayarlar"),
              button=button(set_active(PATH, False), set_active(SETTINGS, True),
-                           call("SCAyarlar", "BTN_KucukAyarSlotuBTNDegerleri"))),
+                           call("SCAyarlar", "BTN_KucukAyarSlotuBTNDegerleri"), label="Ayarlar")),
         # Quits at once: every change has been saved when it was made.
         node("CikisButonu", [920, 15, 140, 140], image=image("Ikon/Cikis"),
-             button=button(call("SCOnYukleyici", "BTN_OyundanCik"))),
+             button=button(call("SCOnYukleyici", "BTN_OyundanCik"), label="Oyundan çık")),
     ])
 
 
@@ -70,21 +70,23 @@ def _icon(sprite):
     return node("Ikon", [30, 45, 150, 150], image=image(sprite, raycast=False))
 
 
-def _start_control(category_id, active=True, primary=False):
+def _start_control(category_id, spoken, active=True, primary=False):
     # An invisible face over the whole card takes the tap; the pill says what the tap does. The first
     # card's is the screen's primary control; Escape here does nothing, quitting stays a deliberate press.
     return node("BaslatButonu", [0, 0, PANEL_W, PANEL_H], active=active,
                 image=image(color="#FFFFFF00"),
                 button=button(call(CONTEST, "YarismaBaslatmaIslemleri", category_id),
-                              keys=ENTER if primary else (), primary=primary),
+                              keys=ENTER if primary else (), primary=primary, label=spoken + ": {}"),
                 children=[node("Etiket", PILL, image=image("Buton/Turuncu", raycast=False),
                                text=text("BAŞLA", WHITE, 36, bold=True))])
 
 
-def _unlock_control(category_id):
+def _unlock_control(category_id, spoken):
     # The veil is the card's own sprite tinted dark, so it dims the card and nothing around it.
     return node("AcButonu", [0, 0, PANEL_W, PANEL_H], image=image("Panel/KartKucuk", LOCK_VEIL),
-                button=button(call(CATEGORIES, "BTN_KategoriAc", category_id)),
+                # Said with the card's line, which carries the price.
+                button=button(call(CATEGORIES, "BTN_KategoriAc", category_id),
+                              label=spoken + ", kilitli. {../../Bilgi/Kilitli/Satir}"),
                 children=[
                     node("Kilit", [50, 65, 110, 110], image=image("Ikon/Kilit", raycast=False)),
                     node("Etiket", PILL, image=image("Buton/Camgobegi", raycast=False),
@@ -96,23 +98,23 @@ def _info_line(name="Bilgi", rect=INFO_RECT, active=True):
     return node(name, rect, active=active, text=text("", MUTED_INK, 36, align="left", valign="top"))
 
 
-def _open_panel(name, title, icon, category_id, index):
+def _open_panel(name, title, spoken, icon, category_id, index):
     return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], motion=EASE_IN, children=[
         _card(title),
-        node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[_icon(icon), _start_control(category_id,
+        node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[_icon(icon), _start_control(category_id, spoken,
                                                                                            primary=index == 0)]),
         _info_line(),
     ])
 
 
-def _lockable_panel(name, title, icon, category_id, index):
+def _lockable_panel(name, title, spoken, icon, category_id, index):
     return node(name, [PANEL_X, FIRST_PANEL_Y + index * PANEL_STEP, PANEL_W, PANEL_H], motion=EASE_IN, children=[
         _card(title),
         # 0 the icon, 1 the unlock control (hidden on unlock), 2 the start control (shown on unlock).
         node("Kontroller", [0, 0, PANEL_W, PANEL_H], children=[
             _icon(icon),
-            _unlock_control(category_id),
-            _start_control(category_id, active=False),
+            _unlock_control(category_id, spoken),
+            _start_control(category_id, spoken, active=False),
         ]),
         # 0 the unlocked information block, 1 the locked one; each line is its block's child 0.
         node("Bilgi", [0, 0, PANEL_W, PANEL_H], children=[
@@ -135,14 +137,15 @@ def build():
     return node("Kategoriler", children=[
         _top_bar(),
         _title(),
-        _open_panel("KaristirVeBaslat", "KARIŞTIR VE BAŞLA", "Ikon/Karistir", 0, 0),
-        _open_panel("GenelKultur", "GENEL KÜLTÜR", "Ikon/GenelKultur", 1, 1),
-        _lockable_panel("PopulerKultur", "POPÜLER KÜLTÜR", "Ikon/PopulerKultur", 2, 2),
-        _lockable_panel("Bilim", "BİLİM", "Ikon/Bilim", 3, 3),
-        _lockable_panel("Sanat", "SANAT", "Ikon/Sanat", 4, 4),
+        _open_panel("KaristirVeBaslat", "KARIŞTIR VE BAŞLA", "Karıştır ve başla", "Ikon/Karistir", 0, 0),
+        _open_panel("GenelKultur", "GENEL KÜLTÜR", "Genel Kültür", "Ikon/GenelKultur", 1, 1),
+        _lockable_panel("PopulerKultur", "POPÜLER KÜLTÜR", "Popüler Kültür", "Ikon/PopulerKultur", 2, 2),
+        _lockable_panel("Bilim", "BİLİM", "Bilim", "Ikon/Bilim", 3, 3),
+        _lockable_panel("Sanat", "SANAT", "Sanat", "Ikon/Sanat", 4, 4),
         _advert_button(),
         node("ReklamOdulu", [0, 0, 0, 0], sound=sound("Efekt/ReklamOdulu", on_show=False)),
         # Beside the title, clear of the top bar and the first card: the player's record.
         node("IstatistikButonu", [40, 195, 140, 140], image=image("Ikon/Istatistik"),
-             button=button(set_active(PATH, False), set_active(STATS, True), call("StatsController", "OpenStats"))),
+             button=button(set_active(PATH, False), set_active(STATS, True), call("StatsController", "OpenStats"),
+                           label="İstatistikler")),
     ])

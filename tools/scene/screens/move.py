@@ -38,7 +38,7 @@ def build():
     return node("Tasima", active=False, children=[
         node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
             node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
-                 button=button(set_active(PATH, False), set_active(SETTINGS, True), keys=BACK)),
+                 button=button(set_active(PATH, False), set_active(SETTINGS, True), keys=BACK, label="Geri")),
         ]),
         node("Baslik", [0, 185, 1080, 90], text=text("OYUNU TAŞI", WHITE, 68, bold=True),
              outline=outline(color=TEXT_SHADOW, width=5)),

@@ -47,7 +47,7 @@ def _notice(name, path, title, explanation_height, explanation, middle=()):
             node("Aciklama", [70, 170, 760, explanation_height], text=text(explanation, MUTED_INK, 38)),
         ]),
         *middle,
-        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK)),
+        node("Kapat", [780, -20, 140, 140], image=image("Ikon/Kapat"), button=button(*close, keys=BACK, label="Kapat")),
         _label_button("TamamButonu", [240, 500, 420, 140], "Buton/Turuncu", "TAMAM", 44, close, keys=ENTER),
     ])
 

@@ -34,11 +34,12 @@ def _top_bar():
     return node("UstBar", [0, 0, SCREEN_W, 170], image=image("Panel/UstBar", raycast=False), children=[
         # Leaves the contest without a prize.
         node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
-             button=button(call("SCButonIslemleri", "BTN_YarismaEkraniGeri"), keys=BACK)),
+             button=button(call("SCButonIslemleri", "BTN_YarismaEkraniGeri"), keys=BACK,
+                           label="Geri: yarışmadan çık")),
         node("KategoriTag", [180, 30, 720, 110], text=text("", WHITE, 46, bold=True, wrap=False)),
         # Switches the question's outline off and on.
         node("KonturButonu", [920, 15, 140, 140], image=image("Ikon/Kontur"),
-             button=button(call("SCButonIslemleri", "MetinKonturAK"))),
+             button=button(call("SCButonIslemleri", "MetinKonturAK"), label="Soru yazısının çerçevesi")),
     ])
 
 

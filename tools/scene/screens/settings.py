@@ -79,7 +79,8 @@ def _leave_settings():
 
 def _top_bar():
     return node("UstBar", [0, 0, 1080, 170], image=image("Panel/UstBar", raycast=False), children=[
-        node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"), button=button(*_leave_settings(), keys=BACK)),
+        node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
+             button=button(*_leave_settings(), keys=BACK, label="Geri")),
         balance("Altin", "Ikon/Altin", [200, 30, 360, 110]),
         balance("Elmas", "Ikon/Elmas", [580, 30, 300, 110]),
     ])
@@ -107,15 +108,17 @@ def _page_row(index):
     page = index + 1
     # An invisible face over the card takes the tap; the pill says what the tap does.
     opener = node("AcButonu", [0, 0, ROW_W, ROW_H], image=image(color="#FFFFFF00"),
-                  button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0),
+                  button=button(call(APPEARANCE, "BTN_BuyukAyarSlotlariniAc", page), primary=index == 0,
+                                label="{../Ad}: {}"),
                   children=[node("Etiket", [660, 60, 240, 80], image=image("Buton/Camgobegi", raycast=False),
                                  text=text("DEĞİŞTİR", WHITE, 36, bold=True))])
     return _row_card(name, index, title, line, [_indicator([60, 120, 460, 52], 36, TEAL)], opener)
 
 
-def _switch(name, icon, label, color, binding, active, keys=()):
+def _switch(name, icon, label, color, binding, active, spoken, is_on, keys=()):
+    # Said as one switch `spoken`: the face shown says whether the setting is on (`is_on`).
     return node(name, [560, 30, 360, 140], active=active, image=image(color="#FFFFFF00"),
-                button=button(binding, keys=keys), children=[
+                button=button(binding, keys=keys, label=spoken, switch_on=is_on), children=[
                     node("Ikon", [0, 0, 140, 140], image=image(icon, raycast=False)),
                     node("Metin", [155, 0, 205, 140], text=text(label, color, 40, bold=True, align="left")),
                 ])
@@ -125,17 +128,19 @@ def _sound_row():
     # The button shown while the sound is on turns it off, and the other way round.
     return _row_card("Ses", 5, "SES", "Müzik ve bütün sesler", [
         _switch("AcikButonu", "Ikon/SesAcik", "AÇIK", TEAL, call(APPEARANCE, "BTN_SesDegerDegistirici", False),
-                True, keys=("M",)),
+                True, "Ses", True, keys=("M",)),
         _switch("KapaliButonu", "Ikon/SesKapali", "KAPALI", MUTED_INK,
-                call(APPEARANCE, "BTN_SesDegerDegistirici", True), False, keys=("M",)),
+                call(APPEARANCE, "BTN_SesDegerDegistirici", True), False, "Ses", False, keys=("M",)),
     ])
 
 
 def _untimed_row():
     # Off by default: the scene starts with the switch that turns it on; the setting shows its own state.
     return _row_card("SuresizOyun", 6, "SÜRESİZ OYUN", "Süre bonusu verilmez", [
-        _switch("AcikButonu", "Ikon/Suresiz", "AÇIK", TEAL, call(UNTIMED_PLAY, "SetUntimed", False), False),
-        _switch("KapaliButonu", "Ikon/Sureli", "KAPALI", MUTED_INK, call(UNTIMED_PLAY, "SetUntimed", True), True),
+        _switch("AcikButonu", "Ikon/Suresiz", "AÇIK", TEAL, call(UNTIMED_PLAY, "SetUntimed", False), False,
+                "Süresiz oyun", True),
+        _switch("KapaliButonu", "Ikon/Sureli", "KAPALI", MUTED_INK, call(UNTIMED_PLAY, "SetUntimed", True), True,
+                "Süresiz oyun", False),
     ])
 
 

@@ -45,7 +45,8 @@ def _row_rect(k):
 
 def _choose_control(rect, handler, arg, pill):
     # An invisible face over the entry takes the tap; the pill says what the tap does.
-    return node("SecButonu", rect, image=image(color="#FFFFFF00"), button=button(call(APPEARANCE, handler, arg)),
+    return node("SecButonu", rect, image=image(color="#FFFFFF00"),
+                button=button(call(APPEARANCE, handler, arg), label="{../Ad}: {}"),
                 children=[node("Etiket", pill, image=image("Buton/Yesil", raycast=False),
                                text=text("SEÇ", WHITE, 36, bold=True))])
 
@@ -57,12 +58,13 @@ def _veil(rect, lock, sprite=None):
     ])
 
 
-def _buy_control(item_id, rect):
+def _buy_control(item_id, rect, name="../Ad"):
     # The tap area is taller than the pill, so a thumb finds it.
     w, h = rect[2], rect[3]
     pill_h = w // 3
     return node("SatinAlButonu", rect, image=image(color="#FFFFFF00"),
-                button=button(call(APPEARANCE, "BTN_NesneSatinAl", item_id)), children=[
+                button=button(call(APPEARANCE, "BTN_NesneSatinAl", item_id),
+                              label="{%s}: satın al, {} altın" % name), children=[
                     node("Etiket", [0, (h - pill_h) // 2, w, pill_h], image=image("Buton/Turuncu", raycast=False),
                          children=[
                              node("Ikon", [18, (pill_h - 50) // 2 - 4, 50, 50], image=image("Ikon/Altin", raycast=False)),
@@ -87,7 +89,7 @@ def _background_entry(k):
     if k != 1:
         children.append(node("Kilit", [0, 0, w, h], children=[
             _veil([0, 0, w, h], [85, 125, 110, 110]),
-            _buy_control(100 + k, [10, 374, 260, 124]),
+            _buy_control(100 + k, [10, 374, 260, 124], "../../Ad"),
         ]))
     return node("Secenek%d" % k, [x, 40 + row * (h + GAP), w, h], children=children)
 
@@ -107,7 +109,7 @@ def _line_entry(k):
     if k != 1:
         children.append(node("Kilit", [0, 0, w, h], children=[
             _veil([0, 0, w, h], [25, 30, 60, 60], "Panel/KartKucuk"),
-            _buy_control(500 + k, [550, 34, 206, 124]),
+            _buy_control(500 + k, [550, 34, 206, 124], "../../Ad"),
         ]))
     return node("Secenek%d" % k, _row_rect(k), children=children)
 

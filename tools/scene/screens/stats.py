@@ -38,7 +38,7 @@ TRACK_W, TRACK_H = 700, 52
 def _top_bar(title, back_bindings, extra=()):
     return node("UstBar", [0, 0, SCREEN_W, 170], image=image("Panel/UstBar", raycast=False), children=[
         node("GeriButonu", [20, 15, 140, 140], image=image("Ikon/Geri"),
-             button=button(*back_bindings, keys=BACK)),
+             button=button(*back_bindings, keys=BACK, label="Geri")),
         node("Baslik", [180, 30, 720, 110], text=text(title, WHITE, 52, bold=True, wrap=False),
              outline=outline(color=TEXT_SHADOW, width=3)),
         *extra,
