@@ -81,11 +81,12 @@ export function layoutText(runs, maxWidth, wrap, measure) {
 
 // The device-pixel rectangle, [x, y, w, h], that holds every item differing between two lists of
 // the same size, and every item of the first that was drawn without its sprite (`gaps`); w is 0 when
-// there is none. Null when only a whole repaint is safe: the lists differ in length, area or size, or
-// a differing item is a text (a text may reach past its rectangle).
+// there is none. Null when only a whole repaint is safe: the lists differ in length, area, cover or
+// size, or a differing item is a text (a text may reach past its rectangle) or covers the screen.
 export function damagedRect(before, after, gaps = []) {
   if (before.w !== after.w || before.h !== after.h || before.items.length !== after.items.length) return null;
   if (before.area.some((v, i) => v !== after.area[i])) return null;
+  if (JSON.stringify(before.cover) !== JSON.stringify(after.cover)) return null;
   let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
   const add = (item) => {
     const [x, y, w, h] = item.r;
@@ -101,6 +102,8 @@ export function damagedRect(before, after, gaps = []) {
     const a = before.items[i], b = after.items[i];
     if (a === b || JSON.stringify(a) === JSON.stringify(b)) continue;
     if (a.k === 'text' || b.k === 'text') return null;
+    // What covers the whole screen is drawn over the bars around the layout too.
+    if (after.cover && (a.full || b.full)) return null;
     add(a);
     add(b);
   }
