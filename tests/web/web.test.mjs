@@ -272,3 +272,45 @@ test('no screen is shown half drawn: the settings, the categories and the first 
   assert.deepEqual(await page.evaluate(() => window.halfDrawn), []);
   await context.close();
 });
+
+// A frame that differs from the one on the canvas only in a few sprites is repainted in their
+// rectangle alone; each such frame must leave the same pixels as the whole list painted afresh. The
+// preloader's bar and the question's countdown are the frames that move.
+test('a frame repainted where it changed matches the whole frame painted afresh', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await page.waitForFunction(() => window.yedisoruPage && window.yedisoruPage.painter);
+  await page.evaluate(() => {
+    const painter = window.yedisoruPage.painter;
+    const draw = painter.draw.bind(painter);
+    const pixels = () => painter.ctx.getImageData(0, 0, painter.canvas.width, painter.canvas.height).data;
+    window.repaints = { compared: 0, differing: [] };
+    let partial = 0;
+    painter.draw = (list) => {
+      const before = painter.painted, wasShown = painter.shown;
+      draw(list);
+      // Every third partial repaint of a frame that lacks nothing is checked: a whole canvas read
+      // back is slow, and a frame with gaps would be filled in further by a second paint.
+      if (!wasShown || painter.painted === before || painter.held || painter.gaps.length) return;
+      if (partial++ % 3 !== 0) return;
+      const part = pixels();
+      painter.shown = null;
+      draw(list);
+      const whole = pixels();
+      let differing = 0;
+      for (let i = 0; i < whole.length; i++) if (part[i] !== whole[i]) differing++;
+      window.repaints.compared++;
+      if (differing) window.repaints.differing.push(differing);
+    };
+  });
+  await start(page);
+  await page.evaluate(() => (window.repaints.preloader = window.repaints.compared));
+  await touch(page, GENERAL_KNOWLEDGE);
+  await page.waitForFunction(() => window.yedisoruPage.log.some((l) => l.startsWith('Secenek Doğru Cevabı')));
+  await frames(page, 30);
+  const { compared, preloader, differing } = await page.evaluate(() => window.repaints);
+  assert.ok(preloader > 0 && compared > preloader, `partial repaints checked: ${preloader} preloader, ${compared} in all`);
+  assert.deepEqual(differing, []);
+  await context.close();
+});

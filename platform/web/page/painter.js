@@ -77,6 +77,45 @@ export function layoutText(runs, maxWidth, wrap, measure) {
   return lines.map((runsOfLine) => ({ runs: runsOfLine, width: width(runsOfLine) }));
 }
 
+// --- What changed between two frames ----------------------------------------------------------------
+
+// The device-pixel rectangle, [x, y, w, h], that holds every item differing between two lists of
+// the same size, and every item of the first that was drawn without its sprite (`gaps`); w is 0 when
+// there is none. Null when only a whole repaint is safe: the lists differ in length, area, cover or
+// size, or a differing item is a text (a text may reach past its rectangle) or covers the screen.
+export function damagedRect(before, after, gaps = []) {
+  if (before.w !== after.w || before.h !== after.h || before.items.length !== after.items.length) return null;
+  if (before.area.some((v, i) => v !== after.area[i])) return null;
+  if (JSON.stringify(before.cover) !== JSON.stringify(after.cover)) return null;
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  const add = (item) => {
+    const [x, y, w, h] = item.r;
+    // Scaled about its centre; one pixel more for the edges that smoothing touches.
+    const s = Math.max(1, item.m ? item.m[0] : 1);
+    const cx = x + w / 2, cy = y + h / 2;
+    x0 = Math.min(x0, Math.floor(cx - (w * s) / 2) - 1);
+    y0 = Math.min(y0, Math.floor(cy - (h * s) / 2) - 1);
+    x1 = Math.max(x1, Math.ceil(cx + (w * s) / 2) + 1);
+    y1 = Math.max(y1, Math.ceil(cy + (h * s) / 2) + 1);
+  };
+  for (let i = 0; i < after.items.length; i++) {
+    const a = before.items[i], b = after.items[i];
+    if (a === b || JSON.stringify(a) === JSON.stringify(b)) continue;
+    if (a.k === 'text' || b.k === 'text') return null;
+    // What covers the whole screen is drawn over the bars around the layout too.
+    if (after.cover && (a.full || b.full)) return null;
+    add(a);
+    add(b);
+  }
+  gaps.forEach(add);
+  if (x0 === Infinity) return [0, 0, 0, 0];
+  x0 = Math.max(x0, 0);
+  y0 = Math.max(y0, 0);
+  x1 = Math.min(x1, after.w);
+  y1 = Math.min(y1, after.h);
+  return x1 > x0 && y1 > y0 ? [x0, y0, x1 - x0, y1 - y0] : [0, 0, 0, 0];
+}
+
 // --- The painter ------------------------------------------------------------------------------------
 
 export class CanvasPainter {
@@ -91,6 +130,12 @@ export class CanvasPainter {
     this.painted = 0; // frames painted, for the page's own benchmark
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
     this.held = false; // the last list waits for its sprites; the canvas shows the one before
+    // The list the canvas shows (null if its texts were set in a fallback font) and its items drawn
+    // without their sprites: the next frame repaints only the rectangle where it differs and those
+    // gaps (the preloader's moving bar is a sliver of the screen, and a whole canvas painted and
+    // committed each frame cost a slow phone 100-150 ms).
+    this.shown = null;
+    this.gaps = [];
     this.fontsReady = !document.fonts;
     // When the first frame with every sprite and the web font was painted (the benchmark's figure).
     this.firstCompleteAt = null;
@@ -123,10 +168,20 @@ export class CanvasPainter {
     if (canvas.width !== list.w || canvas.height !== list.h) {
       canvas.width = list.w;
       canvas.height = list.h;
+      this.shown = null;
     }
+    const damage = this.shown ? damagedRect(this.shown, list, this.gaps) : null;
+    this.gaps = [];
+    if (damage && damage[2] <= 0) return; // the same frame as the one on the canvas
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
+    ctx.save();
+    if (damage) {
+      ctx.beginPath();
+      ctx.rect(...damage);
+      ctx.clip();
+    }
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, list.w, list.h);
     // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
@@ -169,8 +224,10 @@ export class CanvasPainter {
       if (scale !== 1) ctx.restore();
     }
     ctx.restore();
+    ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
     this.painted++;
+    this.shown = this.fontsReady ? list : null;
     if (this.unmade) this.redrawSoon();
     if (this.wanted.length === 0 && !this.unmade && this.fontsReady && this.firstCompleteAt === null) {
       this.firstCompleteAt = performance.now();
@@ -312,6 +369,7 @@ export class CanvasPainter {
       return;
     }
     const image = this.sprite(item.file);
+    if (!image) this.gaps.push(item);
     if (!image || !image.naturalWidth || !image.naturalHeight) return;
     // Where the whole sprite goes; a kept aspect centres it in its rectangle.
     let [wx, wy, ww, wh] = [x, y, w, h];
@@ -327,7 +385,10 @@ export class CanvasPainter {
     const shown = Math.min(ww, Math.round(ww * fill));
     if (shown <= 0) return;
     const bmp = this.bitmap(item.file, image, ww, wh, item.c);
-    if (!bmp) return;
+    if (!bmp) {
+      this.gaps.push(item);
+      return;
+    }
     ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
     ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
     ctx.globalAlpha = this.alpha;
