@@ -1,6 +1,6 @@
 #include "app/advert_network.h"
 
-#include "platform/adnet/advert_script.h"
+#include "app/advert_script.h"
 #include "platform/adnet/timed_network.h"
 
 namespace ys {

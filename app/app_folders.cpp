@@ -61,10 +61,10 @@ std::optional<std::string> userFilesFolder() {
   return base;
 }
 
-std::optional<std::string> ensureFolder(const std::string& folder) {
+Status ensureFolder(const std::string& folder) {
   if (const auto made = files::createFolder(folder); !made)
-    return "the data folder cannot be made: " + made.error().message;
-  return std::nullopt;
+    return Error{"the data folder cannot be made: " + made.error().message};
+  return {};
 }
 
 std::string withoutTrailingSlash(std::string folder) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace ys {
 
 /// The user's data home: $XDG_DATA_HOME, else $HOME/.local/share, without a trailing '/'; nothing when
@@ -17,8 +19,8 @@ std::optional<std::string> defaultDataFolder();
 /// the home folder; nothing when there is no home.
 std::optional<std::string> userFilesFolder();
 
-/// Makes sure `folder` exists; an error message when it cannot be made.
-std::optional<std::string> ensureFolder(const std::string& folder);
+/// Makes sure `folder` exists.
+Status ensureFolder(const std::string& folder);
 
 /// `folder` without trailing '/' (but "/" stays "/").
 std::string withoutTrailingSlash(std::string folder);

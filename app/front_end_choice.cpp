@@ -15,8 +15,9 @@
 
 namespace ys {
 
-#ifdef YEDISORU_HAVE_WEB
 namespace {
+
+#ifdef YEDISORU_HAVE_WEB
 // What a screen reader hears of the statistics: each figure after its name, the contests that ended at
 // each level, each category's contests and answers; of a missed question what it is about, the
 // question, its options, which was right and which chosen, and where in the list it stands. Only
@@ -100,39 +101,60 @@ WebOptions webOptions() {
   web.notices.push_back({"10 saniye kaldı", "/Canvas/Yarisma/Sayac/Saniye", game::kWarningTextColor});
   return web;
 }
-}  // namespace
 #endif
 
-std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
-                                       std::string& error) {
-  if (options.headless) {
+// One row per front end this build holds, in the order they are tried: the first that the options
+// want is made. A new front end is one more row (and its library in app/CMakeLists.txt).
+struct FrontEndRow {
+  bool (*wanted)(const AppOptions&);
+  Result<std::unique_ptr<FrontEnd>> (*make)(const AppOptions&, const std::string& assetsDir);
+};
+
+bool headlessWanted(const AppOptions& options) {
+  return options.headless;
+}
+[[maybe_unused]] bool screenWanted(const AppOptions& options) {
+  return !options.headless;
+}
+
+const FrontEndRow kFrontEnds[] = {
 #ifdef YEDISORU_HAVE_HEADLESS
-    return std::make_unique<HeadlessFrontEnd>();
-#else
-    error = "this build has no headless front end (see YEDISORU_FRONT_ENDS)";
-    return nullptr;
+    {headlessWanted,
+     [](const AppOptions&, const std::string&) -> Result<std::unique_ptr<FrontEnd>> {
+       return std::unique_ptr<FrontEnd>(std::make_unique<HeadlessFrontEnd>());
+     }},
 #endif
-  }
 #ifdef YEDISORU_HAVE_WEB
-  (void)assetsDir;
-  (void)error;  // the page is always there
-  return makeWebFrontEnd(webOptions());
-#elif defined(YEDISORU_HAVE_SDL)
-  SdlOptions sdl;
-  sdl.offscreen = options.offscreen;
-  sdl.width = options.windowWidth;
-  sdl.height = options.windowHeight;
-  sdl.fullscreen = options.fullscreen;
-  sdl.assetsDir = assetsDir;
-  sdl.iconFile = assetsDir + "/Ikon/Uygulama.svg";
-  auto frontEnd = makeSdlFrontEnd(sdl, &error);
-  if (frontEnd == nullptr && error.empty()) error = "the SDL2 front end could not be started";
-  return frontEnd;
-#else
-  (void)assetsDir;
-  error = "this build has no SDL2 front end (see YEDISORU_FRONT_ENDS); give --headless";
-  return nullptr;
+    // The page is always there.
+    {screenWanted,
+     [](const AppOptions&, const std::string&) -> Result<std::unique_ptr<FrontEnd>> {
+       return makeWebFrontEnd(webOptions());
+     }},
 #endif
+#ifdef YEDISORU_HAVE_SDL
+    {screenWanted,
+     [](const AppOptions& options, const std::string& assetsDir) {
+       SdlOptions sdl;
+       sdl.offscreen = options.offscreen;
+       sdl.width = options.windowWidth;
+       sdl.height = options.windowHeight;
+       sdl.fullscreen = options.fullscreen;
+       sdl.assetsDir = assetsDir;
+       sdl.iconFile = assetsDir + "/Ikon/Uygulama.svg";
+       return makeSdlFrontEnd(sdl);
+     }},
+#endif
+    // Never wanted: keeps the table an array in a build that holds no front end.
+    {[](const AppOptions&) { return false; }, nullptr},
+};
+
+}  // namespace
+
+Result<std::unique_ptr<FrontEnd>> makeFrontEnd(const AppOptions& options, const std::string& assetsDir) {
+  for (const FrontEndRow& row : kFrontEnds)
+    if (row.wanted(options)) return row.make(options, assetsDir);
+  if (headlessWanted(options)) return Error{"this build has no headless front end (see YEDISORU_FRONT_ENDS)"};
+  return Error{"this build has no SDL2 front end (see YEDISORU_FRONT_ENDS); give --headless"};
 }
 
 }  // namespace ys

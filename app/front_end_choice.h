@@ -4,14 +4,14 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "platform/base/result.h"
 #include "platform/engine/front_end.h"
 
 namespace ys {
 
-/// The front end the options ask for: headless, or SDL2 in a window or offscreen. Nothing, with the
-/// reason in `error`, when it cannot be had (no display, or a build without SDL2).
-std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options, const std::string& assetsDir,
-                                       std::string& error);
+/// The front end the options ask for: headless, or SDL2 in a window or offscreen; an error saying why
+/// when it cannot be had (no display, or a build without SDL2).
+Result<std::unique_ptr<FrontEnd>> makeFrontEnd(const AppOptions& options, const std::string& assetsDir);
 
 /// Shows `text` in a window when the options ask for one (not headless, not offscreen): for what the
 /// player must read though the game does not start. Nothing happens where no window can open.

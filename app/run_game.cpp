@@ -111,7 +111,7 @@ int runGame(const AppOptions& options) {
   } else {
     config.dataDir = withoutTrailingSlash(options.dataDir);
   }
-  if (auto error = ensureFolder(config.dataDir)) return fail(*error);
+  if (const Status made = ensureFolder(config.dataDir); !made) return fail(made.error().message);
   auto lock = files::FolderLock::take(config.dataDir);
   if (auto* refusal = std::get_if<files::FolderLock::Refusal>(&lock)) {
     if (!refusal->heldElsewhere) return fail(refusal->message);
@@ -182,26 +182,32 @@ int runGame(const AppOptions& options) {
   game::registerComponents(registry, services);
   LoadedScene& scene = game->scene;
   std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;
-  std::string frontEndError;
+  const auto openFrontEnd = [&]() -> Status {
+    auto made = makeFrontEnd(options, config.assetsDir);
+    if (!made) return made.error();
+    frontEnd = std::move(made).value();
+    return {};
+  };
   std::optional<ScriptDriver>& driver = game->driver;
   if (!options.script.empty()) {
     // The whole script is read and checked before the scene is loaded and started: a script that
     // cannot be run exits 2 before any handler has run or written to the data folder.
-    frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
-    if (frontEnd == nullptr) return fail(frontEndError);
+    if (const Status opened = openFrontEnd(); !opened) return fail(opened.error().message);
     driver.emplace(engine, scene, *frontEnd, kAnswerRule);
+    driver->useRegistry(registry);
     addAdvertCommands(*driver, *adverts.scripted);
     addStatsCommands(*driver);
-    if (auto error = driver->loadFile(options.script)) {
-      std::cerr << *error << '\n';
+    if (const Status loaded = driver->loadFile(options.script); !loaded) {
+      std::cerr << loaded.error().message << '\n';
       return kScriptCannotRun;
     }
   }
-  if (auto error = loadSceneFile(engine, registry, sceneFile, &scene)) return fail(*error);
+  auto loaded = loadSceneFile(engine, registry, sceneFile);
+  if (!loaded) return fail(loaded.error().message);
+  scene = std::move(loaded).value();
   if (frontEnd == nullptr) {
     // Played in a window: the window opens only once the scene has loaded.
-    frontEnd = makeFrontEnd(options, config.assetsDir, frontEndError);
-    if (frontEnd == nullptr) return fail(frontEndError);
+    if (const Status opened = openFrontEnd(); !opened) return fail(opened.error().message);
   }
 
   engine.start();

@@ -90,8 +90,8 @@ std::size_t countObjects(const Engine& engine) {
 void BM_FrameStep(benchmark::State& state) {
   Engine engine{EngineConfig{}};
   engine.log().setEcho(false);
-  if (const auto error = loadScene(engine, makeRegistry(), sceneOf1000Objects(), "bench.json")) {
-    state.SkipWithError(error->c_str());
+  if (const auto scene = loadScene(engine, makeRegistry(), sceneOf1000Objects(), "bench.json"); !scene) {
+    state.SkipWithError(scene.error().message.c_str());
     return;
   }
   engine.start();
@@ -109,12 +109,12 @@ void BM_LoadSceneFile(benchmark::State& state) {
   std::ofstream(file) << json;
   for (auto _ : state) {
     Engine engine{EngineConfig{}};
-    const auto error = loadSceneFile(engine, registry, file.string());
-    if (error) state.SkipWithError(error->c_str());
+    const auto scene = loadSceneFile(engine, registry, file.string());
+    if (!scene) state.SkipWithError(scene.error().message.c_str());
     benchmark::DoNotOptimize(engine.roots().data());
   }
   Engine counted{EngineConfig{}};
-  loadSceneFile(counted, registry, file.string());
+  (void)loadSceneFile(counted, registry, file.string());
   state.counters["objects"] = static_cast<double>(countObjects(counted));
   state.counters["bytes"] = static_cast<double>(json.size());
   fs::remove(file);

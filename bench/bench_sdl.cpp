@@ -52,10 +52,12 @@ std::unique_ptr<ys::FrontEnd> offscreen() {
   pinDrivers();
   ys::SdlOptions options;
   options.offscreen = true;
-  std::string error;
-  auto frontEnd = ys::makeSdlFrontEnd(options, &error);
-  if (!frontEnd) std::fprintf(stderr, "bench_sdl: %s\n", error.c_str());
-  return frontEnd;
+  auto made = ys::makeSdlFrontEnd(options);
+  if (!made) {
+    std::fprintf(stderr, "bench_sdl: %s\n", made.error().message.c_str());
+    return nullptr;
+  }
+  return std::move(made).value();
 }
 
 ys::EngineConfig benchConfig() {
@@ -94,7 +96,8 @@ void BM_Screenshot300Objects(benchmark::State& state) {
   if (!frontEnd) return state.SkipWithError("no front end");
   const std::string file = (std::filesystem::temp_directory_path() / "bench_sdl_shot.png").string();
   for (auto _ : state)
-    if (auto error = frontEnd->screenshot(engine, file)) return state.SkipWithError(error->c_str());
+    if (const ys::Status shot = frontEnd->screenshot(engine, file); !shot)
+      return state.SkipWithError(shot.error().message.c_str());
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_Screenshot300Objects)->Unit(benchmark::kMillisecond);

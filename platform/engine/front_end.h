@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace ys {
 
 class Engine;
@@ -27,8 +29,8 @@ class FrontEnd {
   virtual void syncAudio(const Engine& engine) = 0;
   /// Draws the scene, unless it would look as it does already on the screen; always when forced.
   virtual void present(const Engine& engine, bool force = false) = 0;
-  /// Writes what the screen shows now as a PNG; an error message, or nothing on success.
-  virtual std::optional<std::string> screenshot(const Engine& engine, const std::string& path) = 0;
+  /// Writes what the screen shows now as a PNG.
+  virtual Status screenshot(const Engine& engine, const std::string& path) = 0;
 };
 
 }  // namespace ys

@@ -496,9 +496,9 @@ std::string withHugeNumbersInRange(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,
-                                     const std::string& fileName, LoadedScene* loaded) {
-  if (!engine.roots().empty()) return fileName + ": the engine already holds a scene";
+Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,
+                              const std::string& fileName) {
+  if (!engine.roots().empty()) return Error{fileName + ": the engine already holds a scene"};
   json doc;
   try {
     try {
@@ -510,26 +510,25 @@ std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& re
       doc = json::parse(inRange.begin(), inRange.end());
     }
   } catch (const json::parse_error& e) {
-    return fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON";
+    return Error{fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON"};
   } catch (const json::exception& e) {
-    return fileName + ": not valid JSON: " + e.what();
+    return Error{fileName + ": not valid JSON: " + e.what()};
   }
   try {
-    LoadedScene scratch;
-    Loader(engine, registry, fileName).load(doc, &scratch);
-    if (loaded) *loaded = std::move(scratch);
+    LoadedScene loaded;
+    Loader(engine, registry, fileName).load(doc, &loaded);
+    return loaded;
   } catch (const SceneError& e) {
-    return e.message;
+    return Error{e.message};
   } catch (const json::exception& e) {
-    return fileName + ": " + e.what();
+    return Error{fileName + ": " + e.what()};
   }
-  return std::nullopt;
 }
 
-std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
-                                         const std::string& path, LoadedScene* loaded) {
+Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
+                                  const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot be read";
+  if (!in) return Error{path + ": cannot be read"};
   // Read in one piece where the size is known: copied through the stream buffer a character at a
   // time, the scene took longer to read than to parse in a browser.
   std::string text;
@@ -546,8 +545,8 @@ std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry
     ss << in.rdbuf();
     text = ss.str();
   }
-  if (in.bad()) return path + ": cannot be read";
-  return loadScene(engine, registry, text, path, loaded);
+  if (in.bad()) return Error{path + ": cannot be read"};
+  return loadScene(engine, registry, text, path);
 }
 
 }  // namespace ys

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/engine/engine.h"
 #include "registry.h"
 
@@ -27,11 +28,10 @@ struct LoadedScene {
 /// must also hold the children its component declared it needs (ComponentType::needs), and registers the
 /// components in the order the file lists them. On error returns one message naming the file,
 /// the object and the key, and leaves the engine as it was: nothing is half-loaded.
-std::optional<std::string> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view json,
-                                     const std::string& fileName, LoadedScene* loaded = nullptr);
+Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view json,
+                              const std::string& fileName);
 
 /// Reads the file and loads it as above.
-std::optional<std::string> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
-                                         const std::string& path, LoadedScene* loaded = nullptr);
+Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& registry, const std::string& path);
 
 }  // namespace ys

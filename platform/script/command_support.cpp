@@ -4,18 +4,19 @@
 
 namespace ys {
 
-std::optional<std::string> checkTarget(const std::string& text) {
-  Target target;
-  return parseTarget(text, target);
+std::optional<std::string> checkTarget(const ScriptDriver& driver, const std::string& text) {
+  const Result<Target> target = parseTarget(text);
+  if (!target) return target.error().message;
+  if (target.value().kind != Target::Kind::Field) return std::nullopt;
+  const Result<FieldStart> start = fieldStartOf(target.value(), driver.registry());
+  if (!start) return start.error().message;
+  return std::nullopt;
 }
 
-GameObject* findTarget(const ScriptDriver& driver, const std::string& text, std::string& why) {
-  Target target;
-  if (auto error = parseTarget(text, target)) {
-    why = *error;
-    return nullptr;
-  }
-  return resolveTarget(target, driver.engine(), driver.scene(), why);
+Result<GameObject*> findTarget(const ScriptDriver& driver, const std::string& text) {
+  const Result<Target> target = parseTarget(text);
+  if (!target) return target.error();
+  return resolveTarget(target.value(), driver.engine(), driver.scene(), driver.registry());
 }
 
 std::optional<bool> parseBool(const std::string& text) {

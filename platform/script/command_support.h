@@ -9,11 +9,12 @@
 
 namespace ys {
 
-/// A check that `text` is a well-formed target.
-std::optional<std::string> checkTarget(const std::string& text);
+/// A check that `text` is a well-formed target and, where the driver knows the components, that a
+/// @Component.name names one of its fields or parts.
+std::optional<std::string> checkTarget(const ScriptDriver& driver, const std::string& text);
 
-/// The object a target names now, or nullptr with the reason in `why`.
-GameObject* findTarget(const ScriptDriver& driver, const std::string& text, std::string& why);
+/// The object a target names now, or why there is none.
+Result<GameObject*> findTarget(const ScriptDriver& driver, const std::string& text);
 
 /// "true" or "false", or nothing.
 std::optional<bool> parseBool(const std::string& text);

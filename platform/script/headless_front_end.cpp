@@ -27,8 +27,8 @@ void HeadlessFrontEnd::syncAudio(const Engine&) {}
 
 void HeadlessFrontEnd::present(const Engine&, bool) {}
 
-std::optional<std::string> HeadlessFrontEnd::screenshot(const Engine&, const std::string&) {
-  return std::string("no screen to capture with --headless (use --offscreen)");
+Status HeadlessFrontEnd::screenshot(const Engine&, const std::string&) {
+  return Error{"no screen to capture with --headless (use --offscreen)"};
 }
 
 }  // namespace ys

@@ -1,5 +1,8 @@
 #pragma once
 
+// Implements FrontEnd (platform/engine/front_end.h) with nothing to show: frames, taps and keys only,
+// for scripts and tests; no screenshots. A row of app/front_end_choice.cpp makes it.
+
 #include <chrono>
 
 #include "platform/engine/front_end.h"
@@ -17,7 +20,7 @@ class HeadlessFrontEnd : public FrontEnd {
   void syncAudio(const Engine& engine) override;
   void present(const Engine& engine, bool force) override;
   /// Always an error: there is no screen to capture.
-  std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
+  Status screenshot(const Engine& engine, const std::string& path) override;
 
  private:
   double waitForNextFrame();

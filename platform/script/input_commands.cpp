@@ -16,17 +16,15 @@ StepResult clickOn(ScriptDriver& driver, const GameObject& target) {
 }
 
 StepResult click(ScriptDriver& driver, const ScriptArgs& a) {
-  std::string why;
-  const GameObject* target = findTarget(driver, a[0], why);
-  if (target == nullptr) return StepResult::failed(why);
-  return clickOn(driver, *target);
+  const Result<GameObject*> target = findTarget(driver, a[0]);
+  if (!target) return StepResult::failed(target.error().message);
+  return clickOn(driver, *target.value());
 }
 
 StepResult expectClick(ScriptDriver& driver, const ScriptArgs& a) {
-  std::string why;
-  const GameObject* target = findTarget(driver, a[0], why);
-  if (target == nullptr) return StepResult::failed(why);
-  const TapVerdict verdict = checkTapOn(driver.engine(), *target);
+  const Result<GameObject*> target = findTarget(driver, a[0]);
+  if (!target) return StepResult::failed(target.error().message);
+  const TapVerdict verdict = checkTapOn(driver.engine(), *target.value());
   const bool wantReach = a[1] == "reaches";
   if (verdict.reaches == wantReach) return StepResult::held();
   return StepResult::failed(verdict.reaches ? "the tap reaches it" : "blocked: " + verdict.why);
@@ -55,8 +53,9 @@ StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
   std::string why;
   const auto n = namedOption(driver.engine(), rule.logPrefix, why);
   if (!n) return StepResult::failed(why);
-  const GameObject* options = findTarget(driver, rule.options, why);
-  if (options == nullptr) return StepResult::failed("the options: " + why);
+  const Result<GameObject*> found = findTarget(driver, rule.options);
+  if (!found) return StepResult::failed("the options: " + found.error().message);
+  const GameObject* options = found.value();
   // The wrong answer is the option after the right one, going round: N mod 3 + 1 counted from 1.
   const std::int64_t index = a[0] == "right" ? *n - 1 : *n % 3;
   const GameObject* option = options->child(static_cast<std::size_t>(index));
@@ -73,7 +72,7 @@ StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
 }  // namespace
 
 void addInputCommands(ScriptDriver& driver) {
-  driver.addCommand("click", {1, 1, [](const ScriptArgs& a) { return checkTarget(a[0]); },
+  driver.addCommand("click", {1, 1, [&driver](const ScriptArgs& a) { return checkTarget(driver, a[0]); },
                               [&driver](const ScriptArgs& a) { return click(driver, a); }});
   driver.addCommand(
       "tap", {2, 2,
@@ -97,8 +96,8 @@ void addInputCommands(ScriptDriver& driver) {
                        return StepResult::held();
                      }});
   driver.addCommand("expect-click", {2, 2,
-                                     [](const ScriptArgs& a) -> std::optional<std::string> {
-                                       if (auto e = checkTarget(a[0])) return e;
+                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                                       if (auto e = checkTarget(driver, a[0])) return e;
                                        return checkChoice(a[1], {"reaches", "blocked"});
                                      },
                                      [&driver](const ScriptArgs& a) { return expectClick(driver, a); }});
@@ -107,7 +106,7 @@ void addInputCommands(ScriptDriver& driver) {
                                  const AnswerRule& rule = driver.answerRule();
                                  if (rule.logPrefix.empty() || rule.options.empty())
                                    return std::string("this program sets no answer rule");
-                                 if (auto e = checkTarget(rule.options)) return "the options: " + *e;
+                                 if (auto e = checkTarget(driver, rule.options)) return "the options: " + *e;
                                  return checkChoice(a[0], {"right", "wrong"});
                                },
                                [&driver](const ScriptArgs& a) { return answer(driver, a); }});

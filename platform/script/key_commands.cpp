@@ -38,9 +38,9 @@ StepResult expectFocus(ScriptDriver& driver, const ScriptArgs& a) {
   const GameObject* shown = driver.engine().keys().shownFocus();
   const GameObject* wanted = nullptr;
   if (a[0] != "none") {
-    std::string why;
-    wanted = findTarget(driver, a[0], why);
-    if (wanted == nullptr) return StepResult::failed(why);
+    const Result<GameObject*> target = findTarget(driver, a[0]);
+    if (!target) return StepResult::failed(target.error().message);
+    wanted = target.value();
   }
   if (shown == wanted) return StepResult::held();
   return StepResult::failed(shown == nullptr ? std::string("no focus is shown")
@@ -65,9 +65,9 @@ void addKeyCommands(ScriptDriver& driver) {
                               return StepResult::held();
                             }});
   driver.addCommand("expect-focus", {1, 1,
-                                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
                                        if (a[0] == "none") return std::nullopt;
-                                       return checkTarget(a[0]);
+                                       return checkTarget(driver, a[0]);
                                      },
                                      [&driver](const ScriptArgs& a) { return expectFocus(driver, a); }});
 }

@@ -22,8 +22,9 @@ void addOutputCommands(ScriptDriver& driver) {
   driver.addCommand("screenshot", {1, 1, nullptr, [&driver](const ScriptArgs& a) {
                                      // Draw first: in a script nothing is drawn between frames.
                                      driver.frontEnd().present(driver.engine(), true);
-                                     if (auto error = driver.frontEnd().screenshot(driver.engine(), a[0]))
-                                       return StepResult::cannotRun("screenshot: " + *error);
+                                     const Status shot = driver.frontEnd().screenshot(driver.engine(), a[0]);
+                                     if (!shot)
+                                       return StepResult::cannotRun("screenshot: " + shot.error().message);
                                      return StepResult::held();
                                    }});
 }

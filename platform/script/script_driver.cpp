@@ -63,7 +63,8 @@ void ScriptDriver::runFrames(std::uint64_t n, double dt) {
   for (std::uint64_t i = 0; i < n; ++i) stepFrame(engine_, frontEnd_, dt, TapSource::Script);
 }
 
-std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vector<Line>& lines) const {
+Result<std::vector<ScriptDriver::Line>> ScriptDriver::parse(std::string_view script) const {
+  std::vector<Line> lines;
   std::size_t number = 0;
   while (!script.empty() || number == 0) {
     const std::size_t newline = script.find('\n');
@@ -71,46 +72,48 @@ std::optional<std::string> ScriptDriver::parse(std::string_view script, std::vec
     script = newline == std::string_view::npos ? std::string_view{} : script.substr(newline + 1);
     ++number;
     if (raw.size() > kMaxScriptLineBytes)
-      return "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
-             " bytes (it begins '" + excerpt(raw, kQuotedLongLineBytes) + "')";
+      return Error{"line " + std::to_string(number) + ": longer than " + std::to_string(kMaxScriptLineBytes) +
+                   " bytes (it begins '" + excerpt(raw, kQuotedLongLineBytes) + "')"};
     const std::string text = excerpt(trimmed(raw), kQuotedLineBytes);
     const std::string where = "line " + std::to_string(number) + ": " + text + ": ";
     LexedLine lexed = lexScriptLine(raw);
-    if (lexed.error) return where + *lexed.error;
+    if (lexed.error) return Error{where + *lexed.error};
     if (lexed.words.empty()) continue;
     const std::string name = lexed.words.front();
     const auto it = commands_.find(name);
-    if (it == commands_.end()) return where + "unknown command '" + name + "'";
+    if (it == commands_.end()) return Error{where + "unknown command '" + name + "'"};
     const ScriptCommand& command = it->second;
     ScriptArgs args(lexed.words.begin() + 1, lexed.words.end());
     if (args.size() < command.minArgs || args.size() > command.maxArgs)
-      return where + name + " takes " + argumentCount(command) + ", not " + std::to_string(args.size());
+      return Error{where + name + " takes " + argumentCount(command) + ", not " +
+                   std::to_string(args.size())};
     if (command.check)
-      if (auto error = command.check(args)) return where + *error;
+      if (auto error = command.check(args)) return Error{where + *error};
     lines.push_back({number, text, std::move(args), &command});
   }
-  return std::nullopt;
+  return lines;
 }
 
-std::optional<std::string> ScriptDriver::load(std::string_view script) {
+Status ScriptDriver::load(std::string_view script) {
   loaded_.clear();
   // An editor's byte-order mark says only that the text is UTF-8, which a script always is.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (script.substr(0, kByteOrderMark.size()) == kByteOrderMark) script.remove_prefix(kByteOrderMark.size());
-  if (script.size() > kMaxScriptBytes) return tooLong();
-  std::vector<Line> lines;
-  if (auto error = parse(script, lines)) return error;
-  loaded_ = std::move(lines);
-  return std::nullopt;
+  if (script.size() > kMaxScriptBytes) return Error{tooLong()};
+  auto lines = parse(script);
+  if (!lines) return lines.error();
+  loaded_ = std::move(lines).value();
+  return {};
 }
 
-std::optional<std::string> ScriptDriver::loadFile(const std::string& path) {
+Status ScriptDriver::loadFile(const std::string& path) {
   loaded_.clear();
-  if (path != "-" && files::folderExists(path)) return path + ": the script cannot be read: it is a folder";
+  if (path != "-" && files::folderExists(path))
+    return Error{path + ": the script cannot be read: it is a folder"};
   std::ifstream file;
   if (path != "-") {
     file.open(path, std::ios::binary);
-    if (!file) return path + ": the script cannot be read";
+    if (!file) return Error{path + ": the script cannot be read"};
   }
   std::istream& in = path == "-" ? std::cin : file;
   // Read in pieces, so that an endless input (a device, a pipe) stops at the limit instead of filling
@@ -119,9 +122,9 @@ std::optional<std::string> ScriptDriver::loadFile(const std::string& path) {
   char chunk[16384];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxScriptBytes) return path + ": " + tooLong();
+    if (text.size() > kMaxScriptBytes) return Error{path + ": " + tooLong()};
   }
-  if (in.bad()) return path + ": the script cannot be read";
+  if (in.bad()) return Error{path + ": the script cannot be read"};
   return load(text);
 }
 
@@ -139,16 +142,16 @@ int ScriptDriver::runLoaded(std::ostream& out, std::ostream& err) {
 }
 
 int ScriptDriver::run(std::string_view script, std::ostream& out, std::ostream& err) {
-  if (auto error = load(script)) {
-    err << *error << '\n';
+  if (const Status loaded = load(script); !loaded) {
+    err << loaded.error().message << '\n';
     return kScriptCannotRun;
   }
   return runLoaded(out, err);
 }
 
 int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
-  if (auto error = loadFile(path)) {
-    err << *error << '\n';
+  if (const Status loaded = loadFile(path); !loaded) {
+    err << loaded.error().message << '\n';
     return kScriptCannotRun;
   }
   return runLoaded(out, err);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/front_end.h"
 #include "platform/scene/scene_loader.h"
@@ -56,6 +57,11 @@ class ScriptDriver {
  public:
   ScriptDriver(Engine& engine, const LoadedScene& scene, FrontEnd& frontEnd, AnswerRule answerRule = {});
 
+  /// The components the scene may use: with them a target's @Component.name is checked before the
+  /// script runs and may name a part of the component's table of parts.
+  void useRegistry(const ComponentRegistry& registry) { registry_ = &registry; }
+  const ComponentRegistry* registry() const { return registry_; }
+
   /// Adds (or replaces) a command; the program adds its own, such as the advert commands.
   void addCommand(const std::string& name, ScriptCommand command);
 
@@ -66,11 +72,11 @@ class ScriptDriver {
   int runFile(const std::string& path, std::ostream& out, std::ostream& err);
 
   /// Reads and checks a whole script without running any line, so that a program can refuse a
-  /// script that cannot be run before it loads and starts the scene: why it cannot be run
-  /// ("line N: <the line>: <why>"), or nothing once its lines are kept for runLoaded.
-  std::optional<std::string> load(std::string_view script);
+  /// script that cannot be run before it loads and starts the scene; the error says why it cannot be
+  /// run ("line N: <the line>: <why>"), and on success its lines are kept for runLoaded.
+  Status load(std::string_view script);
   /// As load, from a file or from standard input for "-".
-  std::optional<std::string> loadFile(const std::string& path);
+  Status loadFile(const std::string& path);
   /// Runs the lines of the last load, as run does; nothing runs (0) after a load that failed.
   int runLoaded(std::ostream& out, std::ostream& err);
 
@@ -91,7 +97,7 @@ class ScriptDriver {
     ScriptArgs args;
     const ScriptCommand* command;
   };
-  std::optional<std::string> parse(std::string_view script, std::vector<Line>& lines) const;
+  Result<std::vector<Line>> parse(std::string_view script) const;
 
   Engine& engine_;
   const LoadedScene& scene_;
@@ -100,6 +106,7 @@ class ScriptDriver {
   std::map<std::string, ScriptCommand> commands_;
   std::vector<Line> loaded_;
   std::ostream* out_ = nullptr;
+  const ComponentRegistry* registry_ = nullptr;
 };
 
 }  // namespace ys

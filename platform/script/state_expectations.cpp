@@ -91,10 +91,10 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
   const GameObject* playing = engine.playingMusic();
   const std::string found = playing ? singleQuoted(playing->path()) : "none";
   if (value == "none") return compare("the music", found, "none");
-  std::string why;
-  const GameObject* expected = findTarget(driver, value, why);
-  if (expected != nullptr && expected == playing) return StepResult::held();
-  return StepResult::failed("the music is " + found + (expected ? "" : " (" + why + ")"));
+  const Result<GameObject*> expected = findTarget(driver, value);
+  if (expected && expected.value() == playing) return StepResult::held();
+  return StepResult::failed("the music is " + found +
+                            (expected ? "" : " (" + expected.error().message + ")"));
 }
 
 }  // namespace
@@ -102,30 +102,29 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
 void addStateExpectations(ScriptDriver& driver) {
   driver.addCommand(
       "expect", {3, 3,
-                 [](const ScriptArgs& a) -> std::optional<std::string> {
-                   if (auto e = checkTarget(a[0])) return e;
+                 [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                   if (auto e = checkTarget(driver, a[0])) return e;
                    if (auto e = checkChoice(a[1], {"active", "self", "text", "text~", "plain", "color",
                                                    "sprite", "fill", "interactable", "outline", "motion"}))
                      return e;
                    return checkValue(a[1], a[2]);
                  },
                  [&driver](const ScriptArgs& a) {
-                   std::string why;
-                   const GameObject* o = findTarget(driver, a[0], why);
-                   if (o == nullptr) return StepResult::failed(why);
-                   if (a[1] == "motion") return expectMotion(driver.engine(), *o, a[2]);
-                   return expectProperty(*o, a[1], a[2]);
+                   const Result<GameObject*> o = findTarget(driver, a[0]);
+                   if (!o) return StepResult::failed(o.error().message);
+                   if (a[1] == "motion") return expectMotion(driver.engine(), *o.value(), a[2]);
+                   return expectProperty(*o.value(), a[1], a[2]);
                  }});
   driver.addCommand("expect-engine",
                     {2, 2,
-                     [](const ScriptArgs& a) -> std::optional<std::string> {
+                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
                        if (auto e = checkChoice(a[0], {"time-scale", "audio-paused", "quit", "music"}))
                          return e;
                        if (a[0] == "time-scale" && !parseNumber(a[1]))
                          return "the time scale must be a number, not '" + a[1] + "'";
                        if (a[0] == "audio-paused" || a[0] == "quit")
                          return checkChoice(a[1], {"true", "false"});
-                       if (a[0] == "music" && a[1] != "none") return checkTarget(a[1]);
+                       if (a[0] == "music" && a[1] != "none") return checkTarget(driver, a[1]);
                        return std::nullopt;
                      },
                      [&driver](const ScriptArgs& a) { return expectEngine(driver, a[0], a[1]); }});

@@ -25,48 +25,69 @@ bool isChildIndex(std::string_view step) {
 }
 
 // "/A/#2/B" -> {"A", "#2", "B"}; an empty text gives no steps.
-std::optional<std::string> parseSteps(std::string_view text, std::vector<std::string>& steps) {
-  if (text.empty()) return std::nullopt;
-  if (text.front() != '/') return "a path goes on with '/'";
+Status parseSteps(std::string_view text, std::vector<std::string>& steps) {
+  if (text.empty()) return {};
+  if (text.front() != '/') return Error{"a path goes on with '/'"};
   text.remove_prefix(1);
   while (true) {
     const std::size_t slash = text.find('/');
     const std::string_view step = text.substr(0, slash);
-    if (step.empty()) return std::string("a path has an empty step");
-    if (step.front() == '#' && !isChildIndex(step)) return "bad child index '" + std::string(step) + "'";
+    if (step.empty()) return Error{"a path has an empty step"};
+    if (step.front() == '#' && !isChildIndex(step))
+      return Error{"bad child index '" + std::string(step) + "'"};
     steps.emplace_back(step);
-    if (slash == std::string_view::npos) return std::nullopt;
+    if (slash == std::string_view::npos) return {};
     text.remove_prefix(slash + 1);
   }
 }
 
-// "Component.member" at the start of `text`; the rest is left in `text`.
-std::optional<std::string> parseMember(std::string_view& text, Target& out) {
+// "Component.member" at the start of `text`, where a member may be dotted ("dogruPopUp.mesaj"); the
+// rest is left in `text`.
+Status parseMember(std::string_view& text, Target& out) {
   const std::size_t dot = text.find('.');
-  if (dot == std::string_view::npos) return std::string("expected Component.name");
+  if (dot == std::string_view::npos) return Error{"expected Component.name"};
   std::size_t end = dot + 1;
-  while (end < text.size() && isIdentifier(text.substr(end, 1))) ++end;
+  while (end < text.size() && (isIdentifier(text.substr(end, 1)) || text[end] == '.')) ++end;
   out.component = std::string(text.substr(0, dot));
   out.member = std::string(text.substr(dot + 1, end - dot - 1));
-  if (!isIdentifier(out.component) || !isIdentifier(out.member))
-    return std::string("expected Component.name");
+  if (!isIdentifier(out.component)) return Error{"expected Component.name"};
+  for (std::size_t from = 0;;) {
+    const std::size_t next = out.member.find('.', from);
+    if (!isIdentifier(std::string_view(out.member).substr(from, next - from)))
+      return Error{"expected Component.name"};
+    if (next == std::string::npos) break;
+    from = next + 1;
+  }
   text.remove_prefix(end);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> parseHandlerArg(std::string_view text, Target& out) {
-  if (text.empty()) return std::nullopt;
-  if (text.front() != '(' || text.back() != ')') return std::string("expected (argument) after the handler");
+Status parseHandlerArg(std::string_view text, Target& out) {
+  if (text.empty()) return {};
+  if (text.front() != '(' || text.back() != ')') return Error{"expected (argument) after the handler"};
   const std::string_view arg = text.substr(1, text.size() - 2);
   if (arg == "true" || arg == "false") {
     out.arg = arg == "true";
-    return std::nullopt;
+    return {};
   }
   const auto n = parseInteger(arg);
   if (!n || *n < INT32_MIN || *n > INT32_MAX)
-    return "the argument must be an integer or true/false, not '" + std::string(arg) + "'";
+    return Error{"the argument must be an integer or true/false, not '" + std::string(arg) + "'"};
   out.arg = static_cast<int>(*n);
-  return std::nullopt;
+  return {};
+}
+
+// The fields of `info` that hold the part named `part`.
+std::vector<const FieldInfo*> fieldsHolding(const ComponentInfo& info, const std::string& part,
+                                            const ChildNeed** need) {
+  std::vector<const FieldInfo*> holders;
+  for (const FieldInfo& f : info.fields)
+    for (const ChildNeed& n : f.needs)
+      if (n.part == part) {
+        holders.push_back(&f);
+        *need = &n;
+      }
+  return holders;
 }
 
 std::string describeChildren(const GameObject& o) {
@@ -135,31 +156,72 @@ GameObject* resolveHandler(const Target& t, const Engine& engine, std::string& w
 
 }  // namespace
 
-std::optional<std::string> parseTarget(std::string_view text, Target& out) {
-  out = Target{};
+Result<Target> parseTarget(std::string_view text) {
+  Target out;
   out.text = std::string(text);
-  if (text.empty()) return std::string("expected a target (/path, @Component.field or &Component.Handler)");
+  if (text.empty()) return Error{"expected a target (/path, @Component.field or &Component.Handler)"};
   const char sigil = text.front();
+  Status read;
   if (sigil == '/') {
     out.kind = Target::Kind::Object;
-    if (text.size() == 1) return std::string("a path names at least one object");
-    return parseSteps(text, out.steps);
-  }
-  if (sigil == '@' || sigil == '&') {
+    if (text.size() == 1) return Error{"a path names at least one object"};
+    read = parseSteps(text, out.steps);
+  } else if (sigil == '@' || sigil == '&') {
     text.remove_prefix(1);
-    if (auto e = parseMember(text, out)) return e;
-    if (sigil == '@') {
+    read = parseMember(text, out);
+    if (read && sigil == '@') {
       out.kind = Target::Kind::Field;
-      return parseSteps(text, out.steps);
+      read = parseSteps(text, out.steps);
+    } else if (read) {
+      out.kind = Target::Kind::Handler;
+      if (out.member.find('.') != std::string::npos) return Error{"expected &Component.Handler"};
+      read = parseHandlerArg(text, out);
     }
-    out.kind = Target::Kind::Handler;
-    return parseHandlerArg(text, out);
+  } else {
+    return Error{"'" + out.text + "' is not a target (/path, @Component.field or &Component.Handler)"};
   }
-  return "'" + out.text + "' is not a target (/path, @Component.field or &Component.Handler)";
+  if (!read) return read.error();
+  return out;
 }
 
+Result<FieldStart> fieldStartOf(const Target& target, const ComponentRegistry* registry) {
+  const ComponentInfo* info = registry == nullptr ? nullptr : registry->find(target.component);
+  if (info == nullptr) {
+    if (registry != nullptr) return Error{"no component " + target.component};
+    return FieldStart{target.member, target.steps};
+  }
+  if (info->field(target.member) != nullptr) return FieldStart{target.member, target.steps};
+
+  const auto start = [&](const FieldInfo& field, const ChildNeed& need) {
+    FieldStart s{field.name, need.steps};
+    s.steps.insert(s.steps.end(), target.steps.begin(), target.steps.end());
+    return s;
+  };
+  // "field.part": the field named first, where one table of parts serves several fields.
+  const std::size_t dot = target.member.find('.');
+  if (dot != std::string::npos) {
+    if (const FieldInfo* field = info->field(target.member.substr(0, dot))) {
+      const std::string part = target.member.substr(dot + 1);
+      for (const ChildNeed& need : field->needs)
+        if (need.part == part) return start(*field, need);
+      return Error{target.component + "." + field->name + " holds no part '" + part + "'"};
+    }
+  }
+  const ChildNeed* need = nullptr;
+  const std::vector<const FieldInfo*> holders = fieldsHolding(*info, target.member, &need);
+  if (holders.size() == 1) return start(*holders.front(), *need);
+  if (holders.empty()) return Error{target.component + " has no field or part '" + target.member + "'"};
+  std::string names;
+  for (const FieldInfo* f : holders) names += (names.empty() ? "" : ", ") + f->name;
+  return Error{"part '" + target.member + "' of " + target.component + " is under " +
+               std::to_string(holders.size()) + " fields (" + names + "): write @" + target.component + "." +
+               holders.front()->name + "." + target.member + " or another of them"};
+}
+
+namespace {
+
 GameObject* resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
-                          std::string& why) {
+                          const ComponentRegistry* registry, std::string& why) {
   switch (target.kind) {
     case Target::Kind::Object:
       return walk(nullptr, target.steps, engine, "", why);
@@ -168,17 +230,32 @@ GameObject* resolveTarget(const Target& target, const Engine& engine, const Load
     case Target::Kind::Field:
       break;
   }
-  const std::string name = target.component + "." + target.member;
+  const Result<FieldStart> start = fieldStartOf(target, registry);
+  if (!start) {
+    why = start.error().message;
+    return nullptr;
+  }
+  const std::string name = target.component + "." + start.value().field;
   for (const SceneFieldRecord& f : scene.fields) {
-    if (f.component != target.component || f.field != target.member) continue;
+    if (f.component != target.component || f.field != start.value().field) continue;
     if (f.object == nullptr) {
       why = "scene field " + name + " does not point to an object";
       return nullptr;
     }
-    return walk(f.object, target.steps, engine, f.object->path(), why);
+    return walk(f.object, start.value().steps, engine, f.object->path(), why);
   }
   why = "no scene field " + name;
   return nullptr;
+}
+
+}  // namespace
+
+Result<GameObject*> resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
+                                  const ComponentRegistry* registry) {
+  std::string why;
+  GameObject* found = resolveTarget(target, engine, scene, registry, why);
+  if (found == nullptr) return Error{why};
+  return found;
 }
 
 }  // namespace ys

@@ -22,18 +22,18 @@ struct PngWriter {
 };
 }  // namespace
 
-std::optional<std::string> writePng(int width, int height, const ReadRows& read, const std::string& path) {
+Status writePng(int width, int height, const ReadRows& read, const std::string& path) {
   constexpr int kStripRows = 64;
   std::vector<std::uint8_t> strip(static_cast<std::size_t>(width) * 3 * kStripRows);
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return "cannot write " + path;
+  if (!file) return Error{"cannot write " + path};
   PngWriter w;
   w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (w.png != nullptr) w.info = png_create_info_struct(w.png);
-  if (w.info == nullptr) return std::string("cannot start the PNG writer");
+  if (w.info == nullptr) return Error{"cannot start the PNG writer"};
   // Nothing with a destructor is made below this point, so the jump back skips no clean-up
   // (the strings returned are made after it).
-  if (setjmp(png_jmpbuf(w.png)) != 0) return "cannot write " + path;
+  if (setjmp(png_jmpbuf(w.png)) != 0) return Error{"cannot write " + path};
   png_init_io(w.png, file.get());
   png_set_compression_level(w.png, 1);
   png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -43,13 +43,13 @@ std::optional<std::string> writePng(int width, int height, const ReadRows& read,
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
   for (int top = 0; top < height; top += kStripRows) {
     const int rows = std::min(kStripRows, height - top);
-    if (!read(top, rows, strip.data())) return std::string("cannot read the frame");
+    if (!read(top, rows, strip.data())) return Error{"cannot read the frame"};
     for (int y = 0; y < rows; ++y)
       png_write_row(w.png, strip.data() + static_cast<std::size_t>(y) * rowBytes);
   }
   png_write_end(w.png, w.info);
-  if (std::fflush(file.get()) != 0) return "cannot write " + path;
-  return std::nullopt;
+  if (std::fflush(file.get()) != 0) return Error{"cannot write " + path};
+  return {};
 }
 
 }  // namespace ys::sdl

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace ys::sdl {
 
 /// Fills `rows` rows of 8-bit RGB pixels from row `top` on (width * 3 bytes a row, no padding);
@@ -15,6 +17,6 @@ using ReadRows = std::function<bool(int top, int rows, std::uint8_t* pixels)>;
 /// second copy of a whole frame is held. Screenshots are taken often (every scenario that looks at
 /// the screen), so it favours speed over size: the fastest deflate level and no row filters, about
 /// four times as fast as SDL_image's writer for a 20 % larger file. An error message, or nothing.
-std::optional<std::string> writePng(int width, int height, const ReadRows& read, const std::string& path);
+Status writePng(int width, int height, const ReadRows& read, const std::string& path);
 
 }  // namespace ys::sdl

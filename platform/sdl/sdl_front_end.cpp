@@ -48,14 +48,16 @@ TexturePtr makeReferenceTarget(SDL_Renderer* renderer) {
 
 class SdlFrontEnd final : public FrontEnd {
  public:
-  SdlFrontEnd(const SdlOptions& options, std::string* error);
+  explicit SdlFrontEnd(const SdlOptions& options);
   bool ready() const { return painter_ != nullptr; }
+  /// Why it is not ready.
+  const std::string& startError() const { return startError_; }
 
   void runFrames(const FrameCallback& frame) override;
   bool pumpEvents(Engine& engine, bool acceptTaps) override;
   void syncAudio(const Engine& engine) override;
   void present(const Engine& engine, bool force) override;
-  std::optional<std::string> screenshot(const Engine& engine, const std::string& path) override;
+  Status screenshot(const Engine& engine, const std::string& path) override;
 
  private:
   /// Blocks until the next frame is due (vsync or a steady 60 Hz); the real seconds since the last.
@@ -83,15 +85,14 @@ class SdlFrontEnd final : public FrontEnd {
   bool exposed_ = true;                      // the window needs drawing whatever the scene says
   bool presentedWithVsync_ = false;
   bool closed_ = false;
+  std::string startError_;
   std::optional<Vec2> pressedAt_;  // where the pointer that is down went down
   const GameObject* pressedButton_ = nullptr;
 };
 
-SdlFrontEnd::SdlFrontEnd(const SdlOptions& options, std::string* error)
+SdlFrontEnd::SdlFrontEnd(const SdlOptions& options)
     : libraries_(options.offscreen), offscreen_(options.offscreen) {
-  const auto fail = [&](std::string message) {
-    if (error != nullptr) *error = std::move(message);
-  };
+  const auto fail = [&](std::string message) { startError_ = std::move(message); };
   if (libraries_.error()) {
     fail(*libraries_.error());
     return;
@@ -276,14 +277,14 @@ void SdlFrontEnd::present(const Engine& engine, bool force) {
   exposed_ = false;
 }
 
-std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const std::string& path) {
+Status SdlFrontEnd::screenshot(const Engine& engine, const std::string& path) {
   // The picture is of the reference frame, whatever the size of the window, with every sprite sharp.
   if (offscreen_) {
     present(engine, false);  // the frame already drawn serves, unless the scene has changed since
   } else {
     if (!screenshotTarget_) screenshotTarget_ = makeReferenceTarget(renderer_.get());
     if (!screenshotTarget_ || SDL_SetRenderTarget(renderer_.get(), screenshotTarget_.get()) != 0)
-      return std::string("screenshot: cannot draw the frame: ") + SDL_GetError();
+      return Error{std::string("screenshot: cannot draw the frame: ") + SDL_GetError()};
     render::buildDrawList(engine, list_);
     painter_->paint(list_, engine.resources(), Letterbox(kReferenceW, kReferenceH), true);
   }
@@ -296,19 +297,21 @@ std::optional<std::string> SdlFrontEnd::screenshot(const Engine& engine, const s
     readError = SDL_GetError();
     return false;
   };
-  std::optional<std::string> error = writePng(kReferenceW, kReferenceH, read, path);
+  const Status written = writePng(kReferenceW, kReferenceH, read, path);
   if (!offscreen_) SDL_SetRenderTarget(renderer_.get(), nullptr);
   // The caller names the command; a prefix here was shown twice ("screenshot: screenshot: ...").
-  if (error) return *error + (readError.empty() ? "" : ": " + readError);
-  return std::nullopt;
+  if (!written) return Error{written.error().message + (readError.empty() ? "" : ": " + readError)};
+  return {};
 }
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> makeSdlFrontEnd(const SdlOptions& options, std::string* error) {
-  auto frontEnd = std::make_unique<SdlFrontEnd>(options, error);
-  if (!frontEnd->ready()) return nullptr;
-  return frontEnd;
+Result<std::unique_ptr<FrontEnd>> makeSdlFrontEnd(const SdlOptions& options) {
+  auto frontEnd = std::make_unique<SdlFrontEnd>(options);
+  if (!frontEnd->ready())
+    return Error{frontEnd->startError().empty() ? "the SDL2 front end could not be started"
+                                                : frontEnd->startError()};
+  return std::unique_ptr<FrontEnd>(std::move(frontEnd));
 }
 
 }  // namespace ys

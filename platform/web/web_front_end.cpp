@@ -219,8 +219,8 @@ class WebFrontEnd final : public FrontEnd {
     }
   }
 
-  std::optional<std::string> screenshot(const Engine&, const std::string&) override {
-    return std::string("the browser's canvas is the screen: take screenshots from the page");
+  Status screenshot(const Engine&, const std::string&) override {
+    return Error{"the browser's canvas is the screen: take screenshots from the page"};
   }
 
  private:

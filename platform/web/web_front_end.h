@@ -1,5 +1,8 @@
 #pragma once
 
+// Implements FrontEnd (platform/engine/front_end.h) in a browser page: the canvas, the page's pointer
+// and key events, its audio and live region; no screenshots. A row of app/front_end_choice.cpp makes it.
+
 #include <memory>
 #include <vector>
 

@@ -291,10 +291,10 @@ TEST(AppFolders, TrailingSlashesAndMakingFolders) {
   EXPECT_EQ(withoutTrailingSlash("/a/b//"), "/a/b");
   EXPECT_EQ(withoutTrailingSlash("/"), "/");
   const fs::path root = fs::temp_directory_path() / ("ys_app_test_" + std::to_string(::getpid()));
-  EXPECT_EQ(ensureFolder((root / "a" / "b").string()), std::nullopt);
+  EXPECT_TRUE(ensureFolder((root / "a" / "b").string()));
   EXPECT_TRUE(fs::is_directory(root / "a" / "b"));
   std::ofstream(root / "file") << "x";
-  EXPECT_NE(ensureFolder((root / "file" / "c").string()), std::nullopt);
+  EXPECT_FALSE(ensureFolder((root / "file" / "c").string()));
   fs::remove_all(root);
   EXPECT_EQ(packagedAssetsFolder(), std::string(YEDISORU_SOURCE_DIR) + "/assets")
       << "not installed: the source tree's assets";

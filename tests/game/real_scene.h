@@ -57,9 +57,9 @@ class RealScene {
     GameServices services;
     services.adverts = &adverts;
     registerComponents(registry, services);
-    const auto error = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
-    if (error) ADD_FAILURE() << *error;
-    loaded = !error;
+    const auto scene = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
+    if (!scene) ADD_FAILURE() << scene.error().message;
+    loaded = scene.ok();
   }
 
  public:

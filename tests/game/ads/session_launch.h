@@ -60,8 +60,8 @@ class SessionLaunch {
     GameServices services;
     services.adverts = &adverts;
     registerComponents(registry, services);
-    const auto error = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
-    if (error) ADD_FAILURE() << *error;
+    const auto scene = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
+    if (!scene) ADD_FAILURE() << scene.error().message;
     engine.start();
   }
 

@@ -83,9 +83,10 @@ class BrokenScene : public ::testing::Test {
     GameServices services;
     services.adverts = &adverts;
     registerComponents(registry, services);
-    auto error = loadScene(engine, registry, text, "scene.json");
+    const auto scene = loadScene(engine, registry, text, "scene.json");
     if (nothingLoaded) *nothingLoaded = engine.roots().empty() && engine.componentsInStartOrder().empty();
-    return error;
+    if (!scene) return scene.error().message;
+    return std::nullopt;
   }
   testing::FreshDataFolder data;
 };

@@ -59,12 +59,12 @@ TEST(ChildNeeds, ASceneThatHoldsEveryNeedLoadsAndStarts) {
        {std::string(), std::string(R"({"name": "A", "children": [{"name": "B", "button": {}}]})")}) {
     Engine engine{EngineConfig{}};
     engine.log().setEcho(false);
-    ASSERT_EQ(loadScene(engine, registry,
-                        sceneWith(R"("image": {}, )", R"({"name": "Ilk"}, )", R"("text": {}, "outline": {})",
-                                  liste),
-                        "scene.json"),
-              std::nullopt)
-        << "a list of " << (liste.empty() ? "no entries needs nothing" : "one entry");
+    const auto loaded = loadScene(
+        engine, registry,
+        sceneWith(R"("image": {}, )", R"({"name": "Ilk"}, )", R"("text": {}, "outline": {})", liste),
+        "scene.json");
+    ASSERT_TRUE(loaded) << loaded.error().message << ": a list of "
+                        << (liste.empty() ? "no entries needs nothing" : "one entry");
     Pano::started = 0;
     engine.start();
     EXPECT_EQ(Pano::started, 1);
@@ -101,7 +101,9 @@ TEST(ChildNeeds, AMissingChildOrWidgetIsNamedAndNothingIsLoaded) {
   for (const auto& c : cases) {
     Engine engine{EngineConfig{}};
     engine.log().setEcho(false);
-    EXPECT_EQ(loadScene(engine, registry, c.json, "scene.json"), c.message) << c.name;
+    const auto loaded = loadScene(engine, registry, c.json, "scene.json");
+    ASSERT_FALSE(loaded) << c.name;
+    EXPECT_EQ(loaded.error().message, c.message) << c.name;
     EXPECT_TRUE(engine.roots().empty()) << c.name << ": nothing is half-loaded";
     EXPECT_TRUE(engine.componentsInStartOrder().empty()) << c.name;
   }

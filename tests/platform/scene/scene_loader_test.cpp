@@ -95,8 +95,12 @@ class SceneLoaderTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(assets); }
 
+  // The error, or nothing once `loaded` holds what the scene gave.
   std::optional<std::string> load(const std::string& json) {
-    return loadScene(*engine, registry, json, "scene.json", &loaded);
+    auto scene = loadScene(*engine, registry, json, "scene.json");
+    if (!scene) return scene.error().message;
+    loaded = std::move(scene).value();
+    return std::nullopt;
   }
 
   fs::path assets;
@@ -304,9 +308,9 @@ TEST_F(SceneLoaderTest, RefusesABadSceneNamingTheObjectAndTheKeyAndLoadsNothing)
   };
   for (const BadScene& c : cases) {
     Engine fresh(withAssets(assets));
-    const auto error = loadScene(fresh, registry, c.json, "scene.json");
-    ASSERT_TRUE(error.has_value()) << c.name;
-    EXPECT_EQ(*error, std::string("scene.json: ") + c.message) << c.name;
+    const auto scene = loadScene(fresh, registry, c.json, "scene.json");
+    ASSERT_FALSE(scene) << c.name;
+    EXPECT_EQ(scene.error().message, std::string("scene.json: ") + c.message) << c.name;
     EXPECT_TRUE(fresh.roots().empty()) << c.name << ": nothing is half-loaded";
     EXPECT_TRUE(fresh.componentsInStartOrder().empty()) << c.name;
   }
@@ -322,8 +326,9 @@ TEST_F(SceneLoaderTest, RefusesASecondSceneAndAFileThatCannotBeRead) {
   ASSERT_EQ(load(R"({"objects": [{"name": "A"}]})"), std::nullopt);
   EXPECT_EQ(load(R"({"objects": [{"name": "B"}]})"), "scene.json: the engine already holds a scene");
   Engine fresh(EngineConfig{});
-  EXPECT_EQ(loadSceneFile(fresh, registry, (assets / "yok.json").string()),
-            (assets / "yok.json").string() + ": cannot be read");
+  const auto unread = loadSceneFile(fresh, registry, (assets / "yok.json").string());
+  ASSERT_FALSE(unread);
+  EXPECT_EQ(unread.error().message, (assets / "yok.json").string() + ": cannot be read");
 }
 
 }  // namespace

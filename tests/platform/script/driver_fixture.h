@@ -65,6 +65,10 @@ inline ComponentRegistry makeRegistry() {
       .field("seceneklerGO", &Quiz::seceneklerGO)
       .field("baslikTXT", &Quiz::baslikTXT)
       .field("perdeGO", &Quiz::perdeGO)
+      .part("seceneklerGO", "secenek.orta", "#1", {})
+      // One part name under two fields, as where one table of parts serves several.
+      .part("seceneklerGO", "ortak.ilk", "#0", {})
+      .part("perdeGO", "ortak.ilk", "", {Widget::Image})
       .handler("BTN_Baslat", &Quiz::BTN_Baslat)
       .handler("BTN_Sec", &Quiz::BTN_Sec)
       .handler("BTN_Ayar", &Quiz::BTN_Ayar)
@@ -124,9 +128,9 @@ struct RunResult {
 // A front end that counts what the driver asks of it and "saves" screenshots by name.
 class RecordingFrontEnd : public HeadlessFrontEnd {
  public:
-  std::optional<std::string> screenshot(const Engine&, const std::string& path) override {
+  Status screenshot(const Engine&, const std::string& path) override {
     shots.push_back(path);
-    return std::nullopt;
+    return {};
   }
   void syncAudio(const Engine&) override { ++syncs; }
   void present(const Engine&, bool force) override { presents += force ? 1 : 0; }
@@ -157,11 +161,13 @@ class DriverTest : public ::testing::Test {
     config.seed = 1;
     engine = std::make_unique<Engine>(config);
     engine->log().setEcho(false);
-    scene = LoadedScene{};
-    ASSERT_EQ(loadScene(*engine, registry, kScene, "test.json", &scene), std::nullopt);
+    auto loaded = loadScene(*engine, registry, kScene, "test.json");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    scene = std::move(loaded).value();
     engine->start();
     driver = std::make_unique<ScriptDriver>(*engine, scene, frontEnd,
                                             AnswerRule{"Dogru Cevap: ", "@Quiz.seceneklerGO"});
+    driver->useRegistry(registry);
   }
 
   RunResult run(const std::string& script) {

@@ -126,7 +126,6 @@ TEST_F(DriverTest, TargetsByFieldAndByHandler) {
       {"click &Quiz.BTN_Sec(7)", "no button is bound to Quiz.BTN_Sec(7)"},
       {"click &Quiz.BTN_Sec", "no button is bound to Quiz.BTN_Sec"},
       {"click &Quiz.BTN_Ayar(1)", "no button is bound to Quiz.BTN_Ayar(1)"},
-      {"click @Quiz.yokGO", "no scene field Quiz.yokGO"},
       {"click @Quiz.seceneklerGO/#3", "'/Canvas/Secenekler' has no child #3 (it has 3 children)"},
   };
   for (const Case& c : failures) {
@@ -134,6 +133,49 @@ TEST_F(DriverTest, TargetsByFieldAndByHandler) {
     EXPECT_EQ(f.exit, 1) << c.script;
     EXPECT_THAT(f.err, HasSubstr(c.why)) << c.script;
   }
+}
+
+TEST_F(DriverTest, AFieldTargetMayNameAPartOfTheComponent) {
+  const RunResult r =
+      run("click @Quiz.secenek.orta\n"
+          "expect-log \"Secildi 2\" 1\n"
+          "click @Quiz.seceneklerGO.ortak.ilk\n"
+          "expect-log \"Secildi 1\" 1\n"
+          "expect @Quiz.perdeGO.ortak.ilk self false\n");
+  EXPECT_EQ(r.exit, 0) << r.err;
+
+  // A name the components do not have is refused before any line runs: the click on line 1 never
+  // happens.
+  struct Case {
+    const char* target;
+    const char* why;
+  };
+  const Case refused[] = {
+      {"@Quiz.secenek.ortaa", "Quiz has no field or part 'secenek.ortaa'"},
+      {"@Quiz.yokGO", "Quiz has no field or part 'yokGO'"},
+      {"@Quizz.seceneklerGO", "no component Quizz"},
+      {"@Quiz.ortak.ilk",
+       "part 'ortak.ilk' of Quiz is under 2 fields (seceneklerGO, perdeGO): write "
+       "@Quiz.seceneklerGO.ortak.ilk or another of them"},
+      {"@Quiz.perdeGO.secenek.orta", "Quiz.perdeGO holds no part 'secenek.orta'"},
+      {"@Quiz.secenek..orta", "expected Component.name"},
+      {"&Quiz.secenek.orta", "expected &Component.Handler"},
+  };
+  for (const Case& c : refused) {
+    const RunResult f =
+        runFresh(std::string("click @Quiz.secenek.orta\nexpect ") + c.target + " self true\n");
+    EXPECT_EQ(f.exit, 2) << c.target;
+    EXPECT_THAT(f.err, HasSubstr(std::string("line 2: expect ") + c.target + " self true: " + c.why))
+        << c.target;
+    EXPECT_EQ(logCount("Secildi 2"), 0u) << c.target;
+  }
+
+  // A driver that is not told the components takes a member for a field, found or not as the scene
+  // runs.
+  ScriptDriver bare(*engine, scene, frontEnd);
+  std::ostringstream out, err;
+  EXPECT_EQ(bare.run("click @Quiz.yokGO\n", out, err), 1);
+  EXPECT_THAT(err.str(), HasSubstr("no scene field Quiz.yokGO"));
 }
 
 TEST_F(DriverTest, AHandlerTargetMustBeOneActiveButtonOrTheOnlyOne) {

@@ -294,10 +294,10 @@ TEST_F(Drawing, WhatCoversTheLayoutFillsTheBarsAroundIt) {
 TEST_F(Drawing, ScreenshotThatCannotBeWrittenSaysWhere) {
   open();
   const std::string path = (scratch_ / "no such folder" / "shot.png").string();
-  const auto error = frontEnd_->screenshot(engine_, path);
-  ASSERT_TRUE(error);
+  const Status shot = frontEnd_->screenshot(engine_, path);
+  ASSERT_FALSE(shot);
   // As the headless front end's: the script's screenshot command puts its own name in front.
-  EXPECT_EQ(*error, "cannot write " + path);
+  EXPECT_EQ(shot.error().message, "cannot write " + path);
 }
 
 }  // namespace

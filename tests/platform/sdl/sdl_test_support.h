@@ -84,15 +84,15 @@ class SdlFixture : public ::testing::Test {
     options.width = windowWidth;
     options.height = windowHeight;
     options.assetsDir = kTestData;
-    std::string error;
-    frontEnd_ = makeSdlFrontEnd(options, &error);
-    ASSERT_NE(frontEnd_, nullptr) << error;
+    auto made = makeSdlFrontEnd(options);
+    ASSERT_TRUE(made) << made.error().message;
+    frontEnd_ = std::move(made).value();
   }
 
   Picture shoot(const std::string& name = "shot.png") {
     const std::string file = (scratch_ / name).string();
-    const auto error = frontEnd_->screenshot(engine_, file);
-    EXPECT_FALSE(error) << *error;
+    const Status shot = frontEnd_->screenshot(engine_, file);
+    EXPECT_TRUE(shot) << shot.error().message;
     return Picture(file);
   }
 

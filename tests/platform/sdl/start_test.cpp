@@ -24,9 +24,9 @@ TEST_F(Start, WindowWithoutADisplaySaysWhatToDoInstead) {
   forgetDisplays();
   unsetenv("SDL_VIDEODRIVER");
   SdlOptions options;
-  std::string error;
-  EXPECT_EQ(makeSdlFrontEnd(options, &error), nullptr);
-  EXPECT_EQ(error, "no display found (use --offscreen or --headless)");
+  const auto made = makeSdlFrontEnd(options);
+  ASSERT_FALSE(made);
+  EXPECT_EQ(made.error().message, "no display found (use --offscreen or --headless)");
 }
 
 TEST_F(Start, OffscreenNeedsNoDisplayWhateverDriverTheEnvironmentNames) {

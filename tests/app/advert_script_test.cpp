@@ -1,7 +1,7 @@
 // The advert commands of the scenario language: their checks, what they do and what they say.
 #include <gtest/gtest.h>
 
-#include "platform/adnet/advert_script.h"
+#include "app/advert_script.h"
 #include "tests/platform/adnet/report_recorder.h"
 
 namespace ys::adnet {

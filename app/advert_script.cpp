@@ -1,4 +1,4 @@
-#include "platform/adnet/advert_script.h"
+#include "app/advert_script.h"
 
 #include <algorithm>
 #include <cctype>
