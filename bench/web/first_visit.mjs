@@ -21,7 +21,7 @@ const CHROMIUM = process.env.YEDISORU_CHROMIUM || '/usr/bin/chromium';
 const RUNS = Number(process.argv[2] || 3);
 const SITES = process.argv.length > 3 ? process.argv.slice(3) : [SOURCE + 'build/web/site'];
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: 'tr-TR' };
-// Slow 4G as the issue of the first visit names it: 150 ms, 1.6 Mbit/s down, 750 kbit/s up, CPU x4.
+// Slow 4G, a phone's first visit on a poor mobile network: 150 ms, 1.6 Mbit/s down, 750 kbit/s up, CPU x4.
 const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const CPU_SLOWDOWN = 4;
 
