@@ -1,6 +1,7 @@
 #include "game/appearance/appearance_records.h"
 
 #include "game/appearance/ayarlar.h"
+#include "game/save/mirrored_fields.h"
 #include "game/save/save_records.h"
 
 namespace ys::game {
@@ -19,6 +20,15 @@ constexpr OwnedItem kOwnedItems[] = {
 #undef YS_OWNED_ITEM_PAIR
 };
 
+using LookFields =
+    MirroredFields<Mirrored<&ArayuzAyarlariKYon::arkaPlanIDKY, &SCAyarlar::arkaPlanID>,
+                   Mirrored<&ArayuzAyarlariKYon::secenekBTNStilIDKY, &SCAyarlar::secenekBTNStilID>,
+                   Mirrored<&ArayuzAyarlariKYon::secenekMTNRenkIDKY, &SCAyarlar::secenekMTNRenkID>,
+                   Mirrored<&ArayuzAyarlariKYon::soruMTNRenkIDKY, &SCAyarlar::soruMTNRenkID>,
+                   Mirrored<&ArayuzAyarlariKYon::sayacLineIDKY, &SCAyarlar::sayacLineID>>;
+using SoundFields = MirroredFields<Mirrored<&SesKYon::sesAK, &SCAyarlar::sesAK>,
+                                   Mirrored<&SesKYon::muzikAK, &SCAyarlar::muzikAK>>;
+
 // First launch: the first look of each kind, with option text colour 9.
 const RecordBinding<ArayuzAyarlariKYon, SCAyarlar> kLooks{
     .firstLaunch = {.arkaPlanIDKY = 1,
@@ -26,22 +36,8 @@ const RecordBinding<ArayuzAyarlariKYon, SCAyarlar> kLooks{
                     .secenekMTNRenkIDKY = 9,
                     .soruMTNRenkIDKY = 1,
                     .sayacLineIDKY = 1},
-    .fill =
-        [](ArayuzAyarlariKYon& record, const SCAyarlar& ayarlar) {
-          record.arkaPlanIDKY = ayarlar.arkaPlanID;
-          record.secenekBTNStilIDKY = ayarlar.secenekBTNStilID;
-          record.secenekMTNRenkIDKY = ayarlar.secenekMTNRenkID;
-          record.soruMTNRenkIDKY = ayarlar.soruMTNRenkID;
-          record.sayacLineIDKY = ayarlar.sayacLineID;
-        },
-    .copy =
-        [](const ArayuzAyarlariKYon& record, SCAyarlar& ayarlar) {
-          ayarlar.arkaPlanID = record.arkaPlanIDKY;
-          ayarlar.secenekBTNStilID = record.secenekBTNStilIDKY;
-          ayarlar.secenekMTNRenkID = record.secenekMTNRenkIDKY;
-          ayarlar.soruMTNRenkID = record.soruMTNRenkIDKY;
-          ayarlar.sayacLineID = record.sayacLineIDKY;
-        },
+    .fill = LookFields::fill<ArayuzAyarlariKYon, SCAyarlar>,
+    .copy = LookFields::copy<ArayuzAyarlariKYon, SCAyarlar>,
     // The two text colours are applied later, from the preloader's start button. The style is applied
     // through its selector, which writes this record back: every start rewrites it.
     .show =
@@ -55,16 +51,8 @@ const RecordBinding<ArayuzAyarlariKYon, SCAyarlar> kLooks{
 // First launch: sound and music on.
 const RecordBinding<SesKYon, SCAyarlar> kSound{
     .firstLaunch = {.sesAK = true, .muzikAK = true},
-    .fill =
-        [](SesKYon& record, const SCAyarlar& ayarlar) {
-          record.sesAK = ayarlar.sesAK;
-          record.muzikAK = ayarlar.muzikAK;
-        },
-    .copy =
-        [](const SesKYon& record, SCAyarlar& ayarlar) {
-          ayarlar.sesAK = record.sesAK;
-          ayarlar.muzikAK = record.muzikAK;
-        },
+    .fill = SoundFields::fill<SesKYon, SCAyarlar>,
+    .copy = SoundFields::copy<SesKYon, SCAyarlar>,
     .show =
         [](SCAyarlar& ayarlar) { ayarlar.SesAyarlari(); },  // also writes this record back, at every start
 };

@@ -1,6 +1,7 @@
 #include "game/categories/category_records.h"
 
 #include "game/categories/kategori_islemleri.h"
+#include "game/save/mirrored_fields.h"
 #include "game/save/save_records.h"
 
 namespace ys::game {
@@ -36,21 +37,16 @@ const RecordBinding<KategoriBSayisiKYon, SCKategoriIslemleri> kPlayCounters{
         },
 };
 
+using UnlockFlagFields = MirroredFields<
+    Mirrored<&KategoriStatuKYon::kategoriPopulerKulturAK, &SCKategoriIslemleri::kategoriPopulerKultur>,
+    Mirrored<&KategoriStatuKYon::kategoriBilimAK, &SCKategoriIslemleri::kategoriBilim>,
+    Mirrored<&KategoriStatuKYon::kategoriSanatAK, &SCKategoriIslemleri::kategoriSanat>>;
+
 // First launch: only general culture is open, and it needs no flag.
 const RecordBinding<KategoriStatuKYon, SCKategoriIslemleri> kUnlockFlags{
     .firstLaunch = {},
-    .fill =
-        [](KategoriStatuKYon& record, const SCKategoriIslemleri& kategoriler) {
-          record.kategoriPopulerKulturAK = kategoriler.kategoriPopulerKultur;
-          record.kategoriBilimAK = kategoriler.kategoriBilim;
-          record.kategoriSanatAK = kategoriler.kategoriSanat;
-        },
-    .copy =
-        [](const KategoriStatuKYon& record, SCKategoriIslemleri& kategoriler) {
-          kategoriler.kategoriPopulerKultur = record.kategoriPopulerKulturAK;
-          kategoriler.kategoriBilim = record.kategoriBilimAK;
-          kategoriler.kategoriSanat = record.kategoriSanatAK;
-        },
+    .fill = UnlockFlagFields::fill<KategoriStatuKYon, SCKategoriIslemleri>,
+    .copy = UnlockFlagFields::copy<KategoriStatuKYon, SCKategoriIslemleri>,
     .show =
         [](SCKategoriIslemleri& kategoriler) {
           kategoriler.PopulerKulturStatusu();
