@@ -119,7 +119,21 @@ int runGame(const AppOptions& options) {
     tellInWindow(options, "Yedi Soru", kAlreadyRunningMessage);
     return kAlreadyRunning;
   }
-  if (options.moveCommand()) return runMoveCommand(options, config.dataDir);
+  // Saves of a version that kept them two levels deep come along before the scene or a move command
+  // reads any; when they cannot, this run plays them where they are.
+  std::optional<std::string> legacyMoveFailed;
+  if (options.dataDir.empty()) {
+    if (const auto legacy = legacyDataFolder()) {
+      LegacyAdoption adoption = adoptLegacyData(*legacy, config.dataDir);
+      config.dataDir = adoption.dataFolder;
+      legacyMoveFailed = std::move(adoption.logLine);
+    }
+  }
+  // A move reads or replaces the whole game, so it works on the folder the saves are in now.
+  if (options.moveCommand()) {
+    if (legacyMoveFailed) std::cerr << "yedisoru: " << *legacyMoveFailed << '\n';
+    return runMoveCommand(options, config.dataDir);
+  }
 
   const std::string locale = options.locale.empty() ? numberLocaleFromEnvironment() : options.locale;
   const auto separator = groupSeparatorOf(locale);
@@ -135,17 +149,6 @@ int runGame(const AppOptions& options) {
     const auto read = readAcceptedUnitIds(options.adsAcceptFile);
     if (!read) return fail("--ads-accept: " + read.error().message);
     acceptedUnitIds = read.value();
-  }
-
-  // Saves of a version that kept them two levels deep come along before the scene reads any; when they
-  // cannot, this run plays them where they are.
-  std::optional<std::string> legacyMoveFailed;
-  if (options.dataDir.empty()) {
-    if (const auto legacy = legacyDataFolder()) {
-      LegacyAdoption adoption = adoptLegacyData(*legacy, config.dataDir);
-      config.dataDir = adoption.dataFolder;
-      legacyMoveFailed = std::move(adoption.logLine);
-    }
   }
 
   auto game = std::make_unique<PlayedGame>(config);
