@@ -35,7 +35,7 @@ Result<Record> readRecordFile(const std::string& path, const files::ReadCalls& c
   const auto bytes = files::readAll(path, nrbf::kMaxStreamBytes, calls);
   if (!bytes) return bytes.error();
   auto record = readRecord<Record>(bytes.value());
-  if (!record) return Error{path + ": " + record.error().message};
+  if (!record) return Error{path + ": " + record.error().message, record.error().unreadableNow};
   return record;
 }
 

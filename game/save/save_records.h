@@ -81,12 +81,4 @@ struct AyarNesneleriKYon {
   static const RecordShape<AyarNesneleriKYon>& shape();
 };
 
-/// The six save files' names, in save-id order.
-inline constexpr const char* kSaveFileNames[] = {KaynakKYon::fileName,
-                                                 KategoriBSayisiKYon::fileName,
-                                                 ArayuzAyarlariKYon::fileName,
-                                                 KategoriStatuKYon::fileName,
-                                                 SesKYon::fileName,
-                                                 AyarNesneleriKYon::fileName};
-
 }  // namespace ys::game

@@ -89,8 +89,7 @@ void addInputCommands(ScriptDriver& driver) {
   // A file dropped on the window, as a player drags one from the file manager; a relative path is in
   // the data folder, as for expect-file.
   driver.addCommand("drop",
-                    {1, 1, [](const ScriptArgs&) { return std::optional<std::string>(); },
-                     [&driver](const ScriptArgs& a) {
+                    {1, 1, nullptr, [&driver](const ScriptArgs& a) {
                        Engine& engine = driver.engine();
                        engine.dropFile(a[0].starts_with('/') ? a[0] : engine.dataFolder() + "/" + a[0]);
                        return StepResult::held();
