@@ -245,7 +245,11 @@ export class MovePanel {
     if (!answer.ok) return;
     this.confirmBox.hidden = true;
     this.folder.sync();
-    await this.folder.settled();
+    // A reload would start from what the storage holds: until the new game is there, the page stays.
+    if (!(await this.folder.settled())) {
+      this.say('Oyun alındı, ama bu tarayıcıya henüz yazılamadı (depolama alanı dolu olabilir). Yeniden denenecek.');
+      return;
+    }
     sessionStorage.setItem('yedisoru-tasima', answer.message);
     location.reload();
   }
