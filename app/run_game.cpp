@@ -14,6 +14,7 @@
 #include "app/front_end_choice.h"
 #include "app/legacy_data.h"
 #include "app/move_commands.h"
+#include "app/start_steps.h"
 #ifdef YEDISORU_HAVE_WEB
 #include "app/move_page_exports.h"
 #endif
@@ -94,6 +95,40 @@ struct PlayedGame {
   // After the scene and the front end it refers to, so that it goes first.
   std::optional<ScriptDriver> driver;
 };
+
+// Played in a window (or a page): the scene, then the window, then the frames, each a step of the
+// start (a task of its own in a page). The window opens only once the scene has loaded. Each step
+// holds what it needs: in a page the caller's stack is gone by the time the first one runs.
+int playInWindow(std::unique_ptr<PlayedGame> game, const AppOptions& options, const std::string& assetsDir,
+                 const std::string& sceneFile) {
+  // Kept apart for as long as the game is played; it goes in the reverse order it was made.
+  static std::unique_ptr<PlayedGame> kept;
+  kept = std::move(game);
+  PlayedGame& played = *kept;
+  const int exitCode = runStartSteps({
+      [&played, sceneFile]() -> std::optional<int> {
+        auto loaded = loadSceneFile(played.engine, played.registry, sceneFile);
+        if (!loaded) return fail(loaded.error().message);
+        played.scene = std::move(loaded).value();
+        return std::nullopt;
+      },
+      [&played, options, assetsDir]() -> std::optional<int> {
+        auto opened = makeFrontEnd(options, assetsDir);
+        if (!opened) return fail(opened.error().message);
+        played.frontEnd = std::move(opened).value();
+        played.engine.start();
+        return std::nullopt;
+      },
+      [&played]() -> std::optional<int> {
+        // In a page this hands the frames to the browser and does not return.
+        played.frontEnd->runFrames(
+            [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
+        return 0;
+      },
+  });
+  kept.reset();
+  return exitCode;
+}
 
 }  // namespace
 
@@ -183,49 +218,26 @@ int runGame(const AppOptions& options) {
   if (options.script.empty()) services.openPageMovePanel = openPageMovePanel;
 #endif
   game::registerComponents(registry, services);
-  LoadedScene& scene = game->scene;
-  std::unique_ptr<FrontEnd>& frontEnd = game->frontEnd;
-  const auto openFrontEnd = [&]() -> Status {
-    auto made = makeFrontEnd(options, config.assetsDir);
-    if (!made) return made.error();
-    frontEnd = std::move(made).value();
-    return {};
-  };
+  if (options.script.empty()) return playInWindow(std::move(game), options, config.assetsDir, sceneFile);
+  // The whole script is read and checked before the scene is loaded and started: a script that
+  // cannot be run exits 2 before any handler has run or written to the data folder.
+  auto opened = makeFrontEnd(options, config.assetsDir);
+  if (!opened) return fail(opened.error().message);
+  game->frontEnd = std::move(opened).value();
   std::optional<ScriptDriver>& driver = game->driver;
-  if (!options.script.empty()) {
-    // The whole script is read and checked before the scene is loaded and started: a script that
-    // cannot be run exits 2 before any handler has run or written to the data folder.
-    if (const Status opened = openFrontEnd(); !opened) return fail(opened.error().message);
-    driver.emplace(engine, scene, *frontEnd, kAnswerRule);
-    driver->useRegistry(registry);
-    addAdvertCommands(*driver, *adverts.scripted);
-    addStatsCommands(*driver);
-    if (const Status loaded = driver->loadFile(options.script); !loaded) {
-      std::cerr << loaded.error().message << '\n';
-      return kScriptCannotRun;
-    }
+  driver.emplace(engine, game->scene, *game->frontEnd, kAnswerRule);
+  driver->useRegistry(registry);
+  addAdvertCommands(*driver, *adverts.scripted);
+  addStatsCommands(*driver);
+  if (const Status loaded = driver->loadFile(options.script); !loaded) {
+    std::cerr << loaded.error().message << '\n';
+    return kScriptCannotRun;
   }
   auto loaded = loadSceneFile(engine, registry, sceneFile);
   if (!loaded) return fail(loaded.error().message);
-  scene = std::move(loaded).value();
-  if (frontEnd == nullptr) {
-    // Played in a window: the window opens only once the scene has loaded.
-    if (const Status opened = openFrontEnd(); !opened) return fail(opened.error().message);
-  }
-
+  game->scene = std::move(loaded).value();
   engine.start();
-  if (!driver) {
-    // In a page, runFrames hands the frames to the browser and never returns, and the browser unwinds
-    // this call: what the game holds is kept apart for as long as the page shows it.
-    static std::unique_ptr<PlayedGame> kept;
-    PlayedGame& played = *game;
-    kept = std::move(game);
-    played.frontEnd->runFrames(
-        [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
-    kept.reset();
-    return 0;
-  }
-  frontEnd->syncAudio(engine);
+  game->frontEnd->syncAudio(engine);
   return driver->runLoaded(std::cout, std::cerr);
 }
 

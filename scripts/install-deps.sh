@@ -8,7 +8,7 @@ packages=(
   libicu-dev nlohmann-json3-dev libcli11-dev libstb-dev libqrcodegencpp-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  emscripten nodejs fonttools python3-brotli chromium
+  emscripten nodejs fonttools python3-brotli chromium esbuild zopfli
   xvfb xauth imagemagick sox strace zbar-tools
   desktop-file-utils appstream lintian
   python3

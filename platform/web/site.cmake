@@ -38,6 +38,8 @@ target_compile_definitions(ys_app PRIVATE YEDISORU_HAVE_WEB)
 # The site: the game, the page, the font cut to the game's characters, the icons, the manifest and
 # the service worker that keeps all of them for offline play.
 find_program(YEDISORU_PYFTSUBSET pyftsubset REQUIRED)
+find_program(YEDISORU_ESBUILD esbuild REQUIRED)
+find_program(YEDISORU_ZOPFLI zopfli REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(web_site ${PROJECT_BINARY_DIR}/site)
 set(web_fonts ${CMAKE_CURRENT_BINARY_DIR}/web-fonts)
@@ -72,6 +74,7 @@ add_custom_command(
           ${web_page_files} ${web_font_files} ${web_picture_files}
           --packed $<TARGET_FILE_DIR:yedisoru>/yedisoru.js $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm $<TARGET_FILE_DIR:yedisoru>/yedisoru.data
           --later ${PROJECT_SOURCE_DIR}/assets ${web_later_files}
+          --bundle boot.js --esbuild ${YEDISORU_ESBUILD} --zopfli ${YEDISORU_ZOPFLI}
   DEPENDS yedisoru ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_page_files} ${web_font_files}
           ${web_picture_files} ${web_later_files}
   COMMENT "Assembling the site folder ${web_site}")

@@ -40,8 +40,9 @@ export async function launch(options = {}) {
   const compiled = compilePacked('yedisoru.wasm', arrivals);
   compiled.catch(() => {}); // a failure is reported when the game asks for it
   // The game asks Intl for its number format first thing; the browser's first Intl call readies its
-  // locale data (some 10 ms), which fits in the wait here and not in the game's start.
-  warmNumberFormat();
+  // locale data (some 10 ms), which fits in the wait here and not in the game's start: in a task of
+  // its own, so that it adds to no other.
+  setTimeout(warmNumberFormat, 0);
   if (!(await holdOneTab())) {
     showMessage(OTHER_TAB_MESSAGE);
     return { started: false };

@@ -7,6 +7,9 @@ const LINE = { left: 140, top: 1478, width: 800, height: 8 };
 const LABEL = { top: 1582, height: 40 };
 
 const percentOf = (v, whole) => `${(100 * v) / whole}%`;
+// Kilobytes grouped by thousands with a dot, as Turkish writes them. Not toLocaleString: the page's
+// first locale call readies the browser's locale data, and the bar is shown before anything else.
+export const kilobytes = (n) => String(Math.round(n / 1024)).replace(/\B(?=(\d{3})+$)/g, '.');
 
 export class LoadingBar {
   constructor(arrivals) {
@@ -44,8 +47,7 @@ export class LoadingBar {
     if (!this.frame) return;
     const part = total > 0 ? Math.min(received / total, 1) : 0;
     this.fill.style.transform = `scaleX(${part})`;
-    const kb = (n) => Math.round(n / 1024).toLocaleString('tr-TR');
-    this.label.textContent = `${kb(Math.min(received, total))} / ${kb(total)} KB`;
+    this.label.textContent = `${kilobytes(Math.min(received, total))} / ${kilobytes(total)} KB`;
   }
 
   remove() {

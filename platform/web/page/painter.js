@@ -6,6 +6,9 @@
 
 const FONT = '"YediSoru Sans"';
 const KEPT_BITMAPS = 400;
+// Text widths kept across frames: a frame measures every word of every text it draws, and most
+// frames draw the same words as the one before.
+const KEPT_WIDTHS = 4000;
 // Sprites first asked for in one frame: each is read from the packaged files and decoded on the main
 // thread, and twenty at once held the first frame back from the screen by some 30 ms.
 const SPRITES_BEGUN_PER_FRAME = 4;
@@ -116,6 +119,16 @@ export function damagedRect(before, after, gaps = []) {
   return x1 > x0 && y1 > y0 ? [x0, y0, x1 - x0, y1 - y0] : [0, 0, 0, 0];
 }
 
+// Whether the item, scaled about its centre, lies wholly outside the rectangle [x, y, w, h]: drawn
+// under that clip, it would change no pixel.
+function outside(item, [dx, dy, dw, dh]) {
+  const [x, y, w, h] = item.r;
+  const s = Math.max(1, item.m ? item.m[0] : 1);
+  const cx = x + w / 2, cy = y + h / 2;
+  return cx + (w * s) / 2 + 1 <= dx || cx - (w * s) / 2 - 1 >= dx + dw ||
+    cy + (h * s) / 2 + 1 <= dy || cy - (h * s) / 2 - 1 >= dy + dh;
+}
+
 // --- The painter ------------------------------------------------------------------------------------
 
 export class CanvasPainter {
@@ -125,6 +138,7 @@ export class CanvasPainter {
     this.readFile = readFile; // a packaged file's bytes: sprites come from memory, not the network
     this.images = new Map(); // file -> {image, ready}
     this.bitmaps = new Map(); // sprite at a size and tint -> {canvas, rows made so far}
+    this.widths = new Map(); // font and text -> width in device pixels, once the web font is in
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
@@ -146,6 +160,7 @@ export class CanvasPainter {
       Promise.all([400, 700].map((weight) => document.fonts.load(`${weight} 16px ${FONT}`)))
         .then(() => {
           this.fontsReady = true;
+          this.widths.clear();
           this.redrawSoon();
         })
         .catch(() => {});
@@ -206,6 +221,9 @@ export class CanvasPainter {
     ctx.rect(ax, ay, aw, ah);
     ctx.clip();
     for (const item of list.items) {
+      // A picture outside the repainted rectangle would change nothing there. A text may reach past
+      // its rectangle, so texts are always drawn (under the clip).
+      if (damage && item.k !== 'text' && outside(item, damage)) continue;
       // Motion: scaled about the centre of its rectangle and faded ("m": [scale, alpha]; absent at rest).
       const [scale, alpha] = item.m || [1, 1];
       this.alpha = alpha;
@@ -226,6 +244,7 @@ export class CanvasPainter {
     ctx.restore();
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
+    if (this.widths.size > KEPT_WIDTHS) this.widths.clear();
     this.painted++;
     this.shown = this.fontsReady ? list : null;
     if (this.unmade) this.redrawSoon();
@@ -412,25 +431,43 @@ export class CanvasPainter {
     frame(item.edgePx, item.band - 2 * item.edgePx, item.c);
   }
 
+  // The ascent and descent of the font, in whole pixels, kept with the widths.
+  lineMetrics(font, kept) {
+    const key = font + '#';
+    let metrics = kept.get(key);
+    if (metrics === undefined) {
+      const m = this.ctx.measureText('Ağ');
+      metrics = [Math.ceil(m.fontBoundingBoxAscent), Math.ceil(m.fontBoundingBoxDescent)];
+      kept.set(key, metrics);
+    }
+    return metrics;
+  }
+
   text(item) {
     const { ctx } = this;
     const [x, y, w, h] = item.r;
     if (item.px <= 0 || item.runs.length === 0) return;
-    ctx.font = `${item.bold ? 700 : 400} ${item.px}px ${FONT}`;
+    const font = `${item.bold ? 700 : 400} ${item.px}px ${FONT}`;
+    ctx.font = font;
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
     // The window sets its texts without kerning: kerned here, a line would be narrower and could
     // wrap at another word.
     ctx.fontKerning = 'none';
-    const widths = new Map();
+    // Until the web font is in, widths are the fallback font's: measured again once it is.
+    const widths = this.fontsReady ? this.widths : new Map();
     const measure = (t) => {
-      if (!widths.has(t)) widths.set(t, Math.round(ctx.measureText(t).width));
-      return widths.get(t);
+      const key = font + '|' + t;
+      let width = widths.get(key);
+      if (width === undefined) {
+        width = Math.round(ctx.measureText(t).width);
+        widths.set(key, width);
+      }
+      return width;
     };
     const runs = item.runs.map(([text, color]) => ({ text, color: css(color) }));
     const lines = layoutText(runs, w, item.wrap, measure);
-    const m = ctx.measureText('Ağ');
-    const ascent = Math.ceil(m.fontBoundingBoxAscent), descent = Math.ceil(m.fontBoundingBoxDescent);
+    const [ascent, descent] = this.lineMetrics(font, widths);
     const lineSkip = ascent + descent;
     const height = lines.length ? (lines.length - 1) * lineSkip + ascent + descent : 0;
     let top = y;

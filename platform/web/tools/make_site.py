@@ -9,16 +9,21 @@ The large files named after --packed go into the site gzip-compressed only (NAME
 that compresses nothing still sends them small; the page's loader decodes them and learns their sizes
 here. The files after --later (under the assets folder ROOT) are the packaged assets that follow the
 first frame: the loader learns where each goes in the game's file system. The page's stylesheet is
-written into the page itself, so that nothing holds back its first paint.
-Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...]
+written into the page itself, so that nothing holds back its first paint. The page's script named by
+--bundle is replaced by one minified file of it and every module it imports (esbuild), so that a
+phone asks for one small file instead of fourteen; the modules stay beside it for the tests' pages.
+Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...] [--bundle NAME --esbuild PATH]
 """
 import argparse
+import concurrent.futures
 import gzip
 import hashlib
 import json
 import pathlib
 import shutil
+import subprocess
 import sys
+import tempfile
 
 # The service worker is the one file not in its own list: the browser fetches it to see a new build.
 WORKER = "sw.js"
@@ -28,9 +33,18 @@ STYLESHEET = "page.css"
 STYLESHEET_LINK = '<link rel="stylesheet" href="page.css">'
 
 
-def packed(data: bytes) -> bytes:
-    # No time stamp in the header: the same build gives the same bytes.
-    return gzip.compress(data, compresslevel=9, mtime=0)
+def packed(data: bytes, zopfli: str = "") -> bytes:
+    """gzip, by zopfli where it is given: some 5-10 % smaller than gzip -9, and any gzip reader takes it.
+    No time stamp in the header either way: the same build gives the same bytes."""
+    if not zopfli:
+        return gzip.compress(data, compresslevel=9, mtime=0)
+    with tempfile.NamedTemporaryFile() as source:
+        source.write(data)
+        source.flush()
+        done = subprocess.run([zopfli, "--i10", "-c", source.name], capture_output=True, check=False)
+    if done.returncode != 0 or not done.stdout:
+        raise RuntimeError("zopfli failed: " + done.stderr.decode(errors="replace"))
+    return done.stdout
 
 
 def fill_loader(text: str, sizes: dict, later: dict) -> str:
@@ -41,12 +55,29 @@ def fill_loader(text: str, sizes: dict, later: dict) -> str:
     return text
 
 
+def bundled(contents: dict, entry: str, esbuild: str) -> bytes:
+    """The entry module with everything it imports, as the site has them, in one minified module."""
+    with tempfile.TemporaryDirectory() as folder:
+        for name, data in contents.items():
+            if name.endswith(".js"):
+                (pathlib.Path(folder) / name).write_bytes(data)
+        done = subprocess.run(
+            [esbuild, entry, "--bundle", "--minify", "--format=esm", "--target=es2020", "--log-level=warning"],
+            cwd=folder, capture_output=True, check=False)
+        if done.returncode != 0:
+            raise RuntimeError(f"esbuild could not bundle {entry}: {done.stderr.decode(errors='replace')}")
+        return done.stdout
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description="Assembles the static site folder of the browser build.")
     parser.add_argument("site")
     parser.add_argument("files", nargs="+")
     parser.add_argument("--packed", nargs="+", default=[])
     parser.add_argument("--later", nargs="+", default=[], metavar="ROOT FILE")
+    parser.add_argument("--bundle", default=None, metavar="NAME")
+    parser.add_argument("--esbuild", default="esbuild")
+    parser.add_argument("--zopfli", default="")
     args = parser.parse_args()
     site = pathlib.Path(args.site)
     packed_sources = {pathlib.Path(f).name for f in args.packed}
@@ -67,15 +98,28 @@ def main() -> int:
         for s in sorted(later_sources, key=lambda s: (s.stat().st_size, s.name))
     ]
     sizes = {}
-    contents = {}
-    for source in sources:
-        data = source.read_bytes()
-        if source.name in packed_sources:
-            data = packed(data)
-            sizes[source.name] = len(data)
-        contents[source.name] = data
+    contents = {source.name: source.read_bytes() for source in sources}
+    # The packed files side by side: zopfli takes some seconds for each.
+    to_pack = [n for n in contents if n in packed_sources]
+    try:
+        with concurrent.futures.ThreadPoolExecutor() as pool:
+            for name, data in zip(to_pack, pool.map(lambda n: packed(contents[n], args.zopfli), to_pack)):
+                contents[name] = data
+                sizes[name] = len(data)
+    except RuntimeError as e:
+        print(f"make_site.py: {e}", file=sys.stderr)
+        return 2
     if LOADER in contents:
         contents[LOADER] = fill_loader(contents[LOADER].decode("utf-8"), sizes, later).encode("utf-8")
+    if args.bundle:
+        if args.bundle not in contents:
+            print(f"make_site.py: no {args.bundle} to bundle", file=sys.stderr)
+            return 2
+        try:
+            contents[args.bundle] = bundled(contents, args.bundle, args.esbuild)
+        except RuntimeError as e:
+            print(f"make_site.py: {e}", file=sys.stderr)
+            return 2
     if PAGE in contents and STYLESHEET in contents and STYLESHEET_LINK.encode() in contents[PAGE]:
         style = b"<style>\n" + contents[STYLESHEET].rstrip(b"\n") + b"\n</style>"
         contents[PAGE] = contents[PAGE].replace(STYLESHEET_LINK.encode(), style)
