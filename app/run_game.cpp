@@ -105,25 +105,35 @@ int playInWindow(std::unique_ptr<PlayedGame> game, const AppOptions& options, co
   static std::unique_ptr<PlayedGame> kept;
   kept = std::move(game);
   PlayedGame& played = *kept;
+  // The scene's file parsed in one step, built in the next.
+  auto parsed = std::make_shared<std::optional<ParsedScene>>();
   const int exitCode = runStartSteps({
-      [&played, sceneFile]() -> std::optional<int> {
-        auto loaded = loadSceneFile(played.engine, played.registry, sceneFile);
-        if (!loaded) return fail(loaded.error().message);
-        played.scene = std::move(loaded).value();
-        return std::nullopt;
+      [parsed, sceneFile]() {
+        auto read = parseSceneFile(sceneFile);
+        if (!read) return StepOutcome::exit(fail(read.error().message));
+        parsed->emplace(std::move(read).value());
+        return StepOutcome::next();
       },
-      [&played, options, assetsDir]() -> std::optional<int> {
+      [&played, parsed]() {
+        auto built = buildScene(played.engine, played.registry, **parsed);
+        parsed->reset();
+        if (!built) return StepOutcome::exit(fail(built.error().message));
+        played.scene = std::move(built).value();
+        return StepOutcome::next();
+      },
+      [&played, options, assetsDir]() {
         auto opened = makeFrontEnd(options, assetsDir);
-        if (!opened) return fail(opened.error().message);
+        if (!opened) return StepOutcome::exit(fail(opened.error().message));
         played.frontEnd = std::move(opened).value();
-        played.engine.start();
-        return std::nullopt;
+        return StepOutcome::next();
       },
-      [&played]() -> std::optional<int> {
+      // The start handlers in slices: some read save files, some build pages.
+      inSlices([&played]() { return played.engine.startNext(); }),
+      [&played]() {
         // In a page this hands the frames to the browser and does not return.
         played.frontEnd->runFrames(
             [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
-        return 0;
+        return StepOutcome::exit(0);
       },
   });
   kept.reset();

@@ -1,10 +1,12 @@
 #include "app/start_steps.h"
 
+#include <chrono>
 #include <cstddef>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #endif
 
 namespace ys {
@@ -23,12 +25,14 @@ PendingSteps pending;
 
 void runNextStep(void*) {
   if (pending.next >= pending.steps.size()) return;
-  const std::optional<int> exitCode = pending.steps[pending.next++]();
-  if (exitCode) {
-    emscripten_force_exit(*exitCode);
+  const StepOutcome outcome = pending.steps[pending.next]();
+  if (outcome.then == StepOutcome::Then::exit) {
+    emscripten_force_exit(outcome.exitCode);
     return;
   }
-  emscripten_async_call(&runNextStep, nullptr, 0);
+  if (outcome.then == StepOutcome::Then::next) ++pending.next;
+  // A task of its own at once: a chain of timers would wait some milliseconds a link.
+  emscripten_set_immediate(&runNextStep, nullptr);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ void runNextStep(void*) {
 int runStartSteps(std::vector<StartStep> steps) {
   pending.steps = std::move(steps);
   pending.next = 0;
-  emscripten_async_call(&runNextStep, nullptr, 0);
+  emscripten_set_immediate(&runNextStep, nullptr);
   // What main() holds on its stack is gone from here on: the steps keep what they need themselves.
   emscripten_exit_with_live_runtime();
   return 0;  // not reached
@@ -45,11 +49,23 @@ int runStartSteps(std::vector<StartStep> steps) {
 #else
 
 int runStartSteps(std::vector<StartStep> steps) {
-  for (StartStep& step : steps)
-    if (const std::optional<int> exitCode = step()) return *exitCode;
+  for (std::size_t i = 0; i < steps.size();) {
+    const StepOutcome outcome = steps[i]();
+    if (outcome.then == StepOutcome::Then::exit) return outcome.exitCode;
+    if (outcome.then == StepOutcome::Then::next) ++i;
+  }
   return 0;
 }
 
 #endif
+
+StartStep inSlices(std::function<bool()> part) {
+  return [part = std::move(part)]() {
+    const auto until = std::chrono::steady_clock::now() + kStepSlice;
+    while (part())
+      if (std::chrono::steady_clock::now() >= until) return StepOutcome::again();
+    return StepOutcome::next();
+  };
+}
 
 }  // namespace ys

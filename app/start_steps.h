@@ -1,18 +1,38 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace ys {
 
-/// One step of the game's start: nothing to go on with the next, or the code the program ends with.
-using StartStep = std::function<std::optional<int>()>;
+/// What a step of the start asks for: the next step, this one again (a step taken in parts), or the
+/// end of the program with an exit code.
+struct StepOutcome {
+  enum class Then { next, again, exit };
+  Then then = Then::next;
+  int exitCode = 0;
 
-/// Runs the steps in order until one gives an exit code, and returns that code. In a browser page
+  static StepOutcome next() { return {}; }
+  static StepOutcome again() { return {Then::again, 0}; }
+  static StepOutcome exit(int code) { return {Then::exit, code}; }
+};
+
+using StartStep = std::function<StepOutcome()>;
+
+/// Runs the steps in order until one ends the program, and returns its exit code (0 when the last
+/// step goes on). In a browser page
 /// each step is a task of its own, so that the page paints and answers between them (the whole start
 /// in one task held a slow phone's main thread for more than half a second); there the call hands the
 /// page to the browser at once and never returns, and a step's exit code ends the program.
 int runStartSteps(std::vector<StartStep> steps);
+
+/// How long one task of a step taken in slices may run: a quarter of what a phone four times
+/// slower than a desktop may spend before its page stops answering (50 ms).
+constexpr std::chrono::milliseconds kStepSlice{10};
+
+/// A step taken in parts: `part` does one piece and tells whether any is left; as many pieces as fit
+/// in kStepSlice go in one task.
+StartStep inSlices(std::function<bool()> part);
 
 }  // namespace ys

@@ -57,8 +57,15 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
 
 void Engine::start() {
   if (started_) return;
+  while (startNext()) {
+  }
+}
+
+bool Engine::startNext() {
   started_ = true;
-  for (Component* c : startOrder_) c->start();
+  // Index, not iterator: a start may register no component, but stay safe if one ever does.
+  if (nextToStart_ < startOrder_.size()) startOrder_[nextToStart_++]->start();
+  return nextToStart_ < startOrder_.size();
 }
 
 void Engine::frame(double realDt) {

@@ -57,6 +57,9 @@ class Engine {
 
   /// Runs every start handler once, in start order. Call once, after the scene is bound.
   void start();
+  /// Starts the next component in that order, as start() does for all of them at once; whether any
+  /// is left. A browser page starts them a few at a time, so that it answers in between.
+  bool startNext();
   bool started() const { return started_; }
 
   // ---- Frames and time -------------------------------------------------------------------------
@@ -153,6 +156,7 @@ class Engine {
   std::mutex postsMutex_;
   std::vector<std::function<void()>> posts_;
   bool started_ = false;
+  std::size_t nextToStart_ = 0;
   std::uint64_t frameCount_ = 0;
   float deltaTime_ = 0;
   float timeScale_ = 1;

@@ -496,37 +496,59 @@ std::string withHugeNumbersInRange(std::string_view text) {
 
 }  // namespace
 
-Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,
-                              const std::string& fileName) {
-  if (!engine.roots().empty()) return Error{fileName + ": the engine already holds a scene"};
+struct ParsedScene::Document {
   json doc;
+  std::string fileName;
+};
+
+ParsedScene::ParsedScene(std::unique_ptr<Document> document) : document_(std::move(document)) {}
+ParsedScene::ParsedScene(ParsedScene&&) noexcept = default;
+ParsedScene& ParsedScene::operator=(ParsedScene&&) noexcept = default;
+ParsedScene::~ParsedScene() = default;
+
+Result<ParsedScene> parseScene(std::string_view text, const std::string& fileName) {
+  auto document = std::make_unique<ParsedScene::Document>();
+  document->fileName = fileName;
   try {
     try {
-      doc = json::parse(text.begin(), text.end());
+      document->doc = json::parse(text.begin(), text.end());
     } catch (const json::out_of_range& e) {
       // Only a scene with a number beyond a double is walked again, to find it: the others are parsed once.
       if (e.id != 406) throw;
       const std::string inRange = withHugeNumbersInRange(text);
-      doc = json::parse(inRange.begin(), inRange.end());
+      document->doc = json::parse(inRange.begin(), inRange.end());
     }
   } catch (const json::parse_error& e) {
     return Error{fileName + ": " + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON"};
   } catch (const json::exception& e) {
     return Error{fileName + ": not valid JSON: " + e.what()};
   }
+  return ParsedScene(std::move(document));
+}
+
+Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene) {
+  const ParsedScene::Document& document = *scene.document_;
+  if (!engine.roots().empty()) return Error{document.fileName + ": the engine already holds a scene"};
   try {
     LoadedScene loaded;
-    Loader(engine, registry, fileName).load(doc, &loaded);
+    Loader(engine, registry, document.fileName).load(document.doc, &loaded);
     return loaded;
   } catch (const SceneError& e) {
     return Error{e.message};
   } catch (const json::exception& e) {
-    return Error{fileName + ": " + e.what()};
+    return Error{document.fileName + ": " + e.what()};
   }
 }
 
-Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
-                                  const std::string& path) {
+Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,
+                              const std::string& fileName) {
+  if (!engine.roots().empty()) return Error{fileName + ": the engine already holds a scene"};
+  auto parsed = parseScene(text, fileName);
+  if (!parsed) return parsed.error();
+  return buildScene(engine, registry, parsed.value());
+}
+
+Result<ParsedScene> parseSceneFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Error{path + ": cannot be read"};
   // Read in one piece where the size is known: copied through the stream buffer a character at a
@@ -546,7 +568,14 @@ Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& regis
     text = ss.str();
   }
   if (in.bad()) return Error{path + ": cannot be read"};
-  return loadScene(engine, registry, text, path);
+  return parseScene(text, path);
+}
+
+Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& registry,
+                                  const std::string& path) {
+  auto parsed = parseSceneFile(path);
+  if (!parsed) return parsed.error();
+  return buildScene(engine, registry, parsed.value());
 }
 
 }  // namespace ys

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,27 @@ Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry,
 
 /// Reads the file and loads it as above.
 Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& registry, const std::string& path);
+
+/// A scene file read and parsed but not built yet: loadSceneFile in two halves, for a start that a
+/// browser page runs in several tasks. The errors are those of loadSceneFile, each in its half.
+class ParsedScene {
+ public:
+  ParsedScene(ParsedScene&&) noexcept;
+  ParsedScene& operator=(ParsedScene&&) noexcept;
+  ~ParsedScene();
+
+ private:
+  struct Document;
+  explicit ParsedScene(std::unique_ptr<Document> document);
+  std::unique_ptr<Document> document_;
+  friend Result<ParsedScene> parseScene(std::string_view, const std::string&);
+  friend Result<LoadedScene> buildScene(Engine&, const ComponentRegistry&, const ParsedScene&);
+};
+
+/// The first half: the file read and its JSON parsed.
+Result<ParsedScene> parseSceneFile(const std::string& path);
+Result<ParsedScene> parseScene(std::string_view json, const std::string& fileName);
+/// The second half: every object built and bound into the engine, as loadScene does.
+Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene);
 
 }  // namespace ys

@@ -12,10 +12,13 @@ const KEPT_WIDTHS = 4000;
 // Sprites first asked for in one frame: each is read from the packaged files and decoded on the main
 // thread, and twenty at once held the first frame back from the screen by some 30 ms.
 const SPRITES_BEGUN_PER_FRAME = 4;
-// Device pixels of sprites rasterised in one frame while the page's picture still covers the canvas:
-// the first screen's large sprites, all in one frame, held the main thread some 400 ms on a slow
-// phone, and the preloader's clock lost what a frame took past a third of a second.
-const RASTER_PIXELS_PER_FRAME = 0.6e6;
+// Milliseconds of a frame for making sprites while the page's picture still covers the canvas: the
+// first screen's large sprites, all in one frame, held a slow phone's main thread some 400 ms, and
+// the preloader's clock lost what a frame took past a third of a second. Each is made whole: drawn
+// in bands, a large one cost nearly as much a band as whole.
+const MAKING_MS_PER_FRAME = 8;
+// Two paints closer than this are taken to be one animation frame's.
+const FRAME_GAP_MS = 4;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -137,11 +140,12 @@ export class CanvasPainter {
     this.ctx = canvas.getContext('2d');
     this.readFile = readFile; // a packaged file's bytes: sprites come from memory, not the network
     this.images = new Map(); // file -> {image, ready}
-    this.bitmaps = new Map(); // sprite at a size and tint -> {canvas, rows made so far}
+    this.bitmaps = new Map(); // sprite at a size and tint -> {canvas, made yet}
     this.widths = new Map(); // font and text -> width in device pixels, once the web font is in
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
+    this.prepared = 0; // frames that only made sprites, under the page's picture
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
     this.held = false; // the last list waits for its sprites; the canvas shows the one before
     // The list the canvas shows (null if its texts were set in a fallback font) and its items drawn
@@ -179,6 +183,12 @@ export class CanvasPainter {
     if (this.firstCompleteAt !== null) {
       this.held = this.holdFor(list);
       if (this.held) return;
+    } else if (this.painted > 0) {
+      // The page's picture covers the canvas until its first whole frame. Until then the frames
+      // only make the sprites, a band at a time, and the canvas is painted once, whole, at the end:
+      // each paint of the canvas costs a slow phone as much again to hand to the screen.
+      if (!this.prepare(list)) return;
+      this.shown = null;
     }
     if (canvas.width !== list.w || canvas.height !== list.h) {
       canvas.width = list.w;
@@ -200,7 +210,7 @@ export class CanvasPainter {
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, list.w, list.h);
     // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
-    this.pixelsLeft = this.firstCompleteAt === null ? RASTER_PIXELS_PER_FRAME : Infinity;
+    this.startMaking(this.firstCompleteAt === null ? MAKING_MS_PER_FRAME : Infinity);
     this.unmade = false;
     // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade)
     // is drawn again scaled to cover the whole screen, so that no bars show; the layout itself is
@@ -307,7 +317,7 @@ export class CanvasPainter {
     this.wanted = [];
     let begun = 0;
     // Past the first painted frame nothing waits on the screen for them: all are begun at once.
-    const limit = this.painted > 1 ? Infinity : SPRITES_BEGUN_PER_FRAME;
+    const limit = this.painted + this.prepared > 1 ? Infinity : SPRITES_BEGUN_PER_FRAME;
     for (let i = wanted.length - 1; i >= 0 && begun < limit; i--) {
       const file = wanted[i];
       if (this.images.has(file)) continue;
@@ -345,51 +355,41 @@ export class CanvasPainter {
       const canvas = document.createElement('canvas');
       canvas.width = w;
       canvas.height = h;
-      made = { canvas, rows: 0 };
+      made = { canvas, done: false };
       this.bitmaps.set(key, made);
     }
-    // Made in bands of rows, as many as the frame's pixels allow: each band is the whole sprite drawn
-    // under a clip, so the bands join into the same pixels as one drawing would give.
-    while (made.rows < h) {
-      if (this.pixelsLeft <= 0) {
-        this.unmade = true;
-        return null;
-      }
-      const rows = Math.min(h - made.rows, Math.max(1, Math.floor(this.pixelsLeft / w)));
-      this.pixelsLeft -= rows * w;
-      const c = made.canvas.getContext('2d');
-      c.save();
-      c.beginPath();
-      c.rect(0, made.rows, w, rows);
-      c.clip();
-      c.drawImage(image, 0, 0, w, h);
-      if (tinted) {
-        c.globalCompositeOperation = 'multiply';
-        c.fillStyle = css([r, g, b, 1]);
-        c.fillRect(0, 0, w, h);
-        c.globalCompositeOperation = 'destination-in';
-        c.drawImage(image, 0, 0, w, h);
-      }
-      c.restore();
-      made.rows += rows;
+    if (made.done) return made.canvas;
+    // While the page's picture covers the canvas, sprites are made as many a frame as fit in its
+    // time, and at least one.
+    if (this.madeThisFrame > 0 && performance.now() >= this.makeUntil) {
+      this.unmade = true;
+      return null;
     }
+    const c = made.canvas.getContext('2d');
+    c.drawImage(image, 0, 0, w, h);
+    if (tinted) {
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = css([r, g, b, 1]);
+      c.fillRect(0, 0, w, h);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(image, 0, 0, w, h);
+      c.globalCompositeOperation = 'source-over';
+    }
+    // A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied out,
+    // so that the sprite is drawn in this frame, as counted, and not with all the others later.
+    this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
+    made.done = true;
+    this.madeThisFrame++;
     return made.canvas;
   }
 
-  image(item) {
-    const { ctx } = this;
+  // Where the item's sprite goes and how much of it shows, or null when it shows nothing (or its
+  // sprite has not decoded: then it is wanted, and a gap of this frame).
+  placeOf(item) {
     const [x, y, w, h] = item.r;
-    const fill = item.fill;
-    // A sprite path that names no file shows nothing, as in the window.
-    if (item.skip || w <= 0 || h <= 0 || fill <= 0) return;
-    if (!item.file) {
-      ctx.fillStyle = css(item.c);
-      ctx.fillRect(x, y, Math.round(w * fill), h);
-      return;
-    }
     const image = this.sprite(item.file);
     if (!image) this.gaps.push(item);
-    if (!image || !image.naturalWidth || !image.naturalHeight) return;
+    if (!image || !image.naturalWidth || !image.naturalHeight) return null;
     // Where the whole sprite goes; a kept aspect centres it in its rectangle.
     let [wx, wy, ww, wh] = [x, y, w, h];
     if (item.keep) {
@@ -399,10 +399,72 @@ export class CanvasPainter {
       wx = x + Math.trunc((w - ww) / 2);
       wy = y + Math.trunc((h - wh) / 2);
     }
-    if (ww <= 0 || wh <= 0) return;
+    if (ww <= 0 || wh <= 0) return null;
     // The fill cuts the sprite and its place alike, so what shows is not squeezed.
-    const shown = Math.min(ww, Math.round(ww * fill));
-    if (shown <= 0) return;
+    const shown = Math.min(ww, Math.round(ww * item.fill));
+    if (shown <= 0) return null;
+    return { image, wx, wy, ww, wh, shown };
+  }
+
+  // Whether the item draws a sprite (a file that shows something).
+  static drawsSprite(item) {
+    const [, , w, h] = item.r;
+    return item.k === 'img' && !!item.file && !item.skip && w > 0 && h > 0 && item.fill > 0;
+  }
+
+  // Makes, within this frame's pixels, the sprites the list draws, without painting the canvas.
+  // Whether all of them are made and the web font is in: the list can then be painted whole.
+  prepare(list) {
+    this.prepared++;
+    this.startMaking(MAKING_MS_PER_FRAME);
+    this.unmade = false;
+    this.gaps = [];
+    for (const item of list.items) {
+      if (!CanvasPainter.drawsSprite(item)) continue;
+      for (const r of list.cover && item.full ? [list.cover, item.r] : [item.r]) {
+        const place = this.placeOf({ ...item, r });
+        if (place) this.bitmap(item.file, place.image, place.ww, place.wh, item.c);
+      }
+    }
+    const ready = this.wanted.length === 0 && !this.unmade && this.fontsReady;
+    if (this.unmade) this.redrawSoon();
+    this.beginSprites();
+    return ready;
+  }
+
+  // A frame's time for making sprites begins, unless this frame's has begun already: the game's
+  // paint and a redraw for a sprite that came may both fall in one animation frame.
+  startMaking(ms) {
+    const now = performance.now();
+    if (this.makeUntil !== undefined && now < this.makeUntil + FRAME_GAP_MS) return;
+    this.makeUntil = now + ms;
+    this.madeThisFrame = 0;
+  }
+
+  // A canvas of one pixel that nothing shows.
+  scratch() {
+    if (!this.scratchContext) {
+      const canvas = document.createElement('canvas');
+      canvas.width = 1;
+      canvas.height = 1;
+      this.scratchContext = canvas.getContext('2d');
+    }
+    return this.scratchContext;
+  }
+
+  image(item) {
+    const { ctx } = this;
+    const [x, y, w, h] = item.r;
+    // A sprite path that names no file shows nothing, as in the window.
+    if (item.skip || w <= 0 || h <= 0 || item.fill <= 0) return;
+    if (!item.file) {
+      ctx.fillStyle = css(item.c);
+      ctx.fillRect(x, y, Math.round(w * item.fill), h);
+      return;
+    }
+    const place = this.placeOf(item);
+    if (!place) return;
+    const { image, wx, wy, ww, wh, shown } = place;
     const bmp = this.bitmap(item.file, image, ww, wh, item.c);
     if (!bmp) {
       this.gaps.push(item);
