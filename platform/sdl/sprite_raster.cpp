@@ -2,15 +2,16 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
+#include "platform/render/svg_cutting.h"
 #include "svg_bands.h"
 
 namespace ys::sdl {
 
 namespace {
+
+using render::isSvgFile;
 
 constexpr long kBandedSprite = 1080L * 1920 / 4;
 
@@ -96,10 +97,6 @@ SpriteRaster whole(SurfacePtr argb) {
 
 }  // namespace
 
-bool isSvgFile(const std::string& file) {
-  return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
-}
-
 SpriteRaster rasteriseSprite(const std::string& file, int w, int h, SpriteFit fit) {
   SurfacePtr argb = inArgb(load(file, w, h, fit));
   if (argb && isSvgFile(file)) argb = withoutRoundingEdge(std::move(argb));
@@ -121,15 +118,12 @@ SpriteRaster rasteriseSpritePart(const std::string& file, int w, int h, SpriteFi
     return raster;
   }
   // A document that cannot be cut: the whole, but no larger than maxSide on a side, and stretched.
-  // (One pixel to spare, for the rasteriser rounding its size up.)
-  const double k =
-      std::min({detail, static_cast<double>(maxSide - 1) / w, static_cast<double>(maxSide - 1) / h});
-  const auto shrunk = [k](int length) { return std::max(1, static_cast<int>(std::lround(length * k))); };
   // (Fitted even when stretched: covering the rectangle could go past maxSide.)
-  SpriteRaster raster = rasteriseSprite(file, shrunk(w), shrunk(h), SpriteFit::Keep);
+  const render::ShrunkWhole shrunk = render::shrunkWhole(w, h, detail, maxSide);
+  SpriteRaster raster = rasteriseSprite(file, shrunk.w, shrunk.h, SpriteFit::Keep);
   if (!raster.surface) return raster;
-  raster.fullW = fit == SpriteFit::Keep ? static_cast<int>(std::lround(raster.surface->w / k)) : w;
-  raster.fullH = fit == SpriteFit::Keep ? static_cast<int>(std::lround(raster.surface->h / k)) : h;
+  raster.fullW = fit == SpriteFit::Keep ? shrunk.unshrunk(raster.surface->w) : w;
+  raster.fullH = fit == SpriteFit::Keep ? shrunk.unshrunk(raster.surface->h) : h;
   raster.part = {0, 0, raster.fullW, raster.fullH};
   return raster;
 }
