@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/render/sprite_pixels.h"
 #include "platform/render/svg_cutting.h"
 #include "svg_bands.h"
 
@@ -15,28 +16,15 @@ using render::isSvgFile;
 
 constexpr long kBandedSprite = 1080L * 1920 / 4;
 
-Uint32 pixelAt(const SDL_Surface* argb, int x, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x];
+render::ArgbPixels pixelsOf(const SDL_Surface* argb) {
+  return {argb->pixels, argb->w, argb->h, argb->pitch};
 }
 
-bool everyPixelOpaque(const SDL_Surface* argb) {
-  for (int y = 0; y < argb->h; ++y)
-    for (int x = 0; x < argb->w; ++x)
-      if ((pixelAt(argb, x, y) >> 24) != 0xFF) return false;
-  return true;
-}
-
-// The rasteriser rounds its size up, so a sprite asked for at 1080 px may come out 1081 px wide with
-// an empty last column, which stretching would smear in as a faint edge: cut such a column (and
-// such a row) off.
+// (See render::roundingEdge.)
 SurfacePtr withoutRoundingEdge(SurfacePtr argb) {
-  if (argb->w < 2 || argb->h < 2) return argb;
-  bool emptyColumn = true, emptyRow = true;
-  for (int y = 0; y < argb->h && emptyColumn; ++y)
-    emptyColumn = (pixelAt(argb.get(), argb->w - 1, y) >> 24) == 0;
-  for (int x = 0; x < argb->w && emptyRow; ++x) emptyRow = (pixelAt(argb.get(), x, argb->h - 1) >> 24) == 0;
-  if (!emptyColumn && !emptyRow) return argb;
-  SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, argb->w - emptyColumn, argb->h - emptyRow, 32,
+  const render::RoundingEdge edge = render::roundingEdge(pixelsOf(argb.get()));
+  if (!edge.column && !edge.row) return argb;
+  SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, argb->w - edge.column, argb->h - edge.row, 32,
                                                 SDL_PIXELFORMAT_ARGB8888));
   if (!cut) return argb;
   SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
@@ -87,7 +75,7 @@ SurfacePtr inArgb(Loaded loaded) {
 SpriteRaster whole(SurfacePtr argb) {
   if (!argb) return {};
   SpriteRaster raster;
-  raster.opaque = everyPixelOpaque(argb.get());
+  raster.opaque = render::everyPixelOpaque(pixelsOf(argb.get()));
   raster.fullW = argb->w;
   raster.fullH = argb->h;
   raster.part = {0, 0, argb->w, argb->h};
