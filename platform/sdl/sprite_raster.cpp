@@ -20,7 +20,8 @@ render::ArgbPixels pixelsOf(const SDL_Surface* argb) {
   return {argb->pixels, argb->w, argb->h, argb->pitch};
 }
 
-// (See render::roundingEdge.)
+// A sprite that the rasteriser made a pixel too large loses the empty column or row that rounding
+// left (render::roundingEdge), which stretching would smear in as a faint edge.
 SurfacePtr withoutRoundingEdge(SurfacePtr argb) {
   const render::RoundingEdge edge = render::roundingEdge(pixelsOf(argb.get()));
   if (!edge.column && !edge.row) return argb;

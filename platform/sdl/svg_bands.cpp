@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/render/svg_cutting.h"
+
 namespace ys::sdl {
 
 namespace {

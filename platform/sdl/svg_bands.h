@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/svg_cutting.h"
 #include "sdl_handles.h"
 
 namespace ys::sdl {
