@@ -25,6 +25,8 @@ target_link_options(yedisoru PRIVATE
   # not in it: they follow the game's first frame as files of the site (make_site.py --later).
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/web"
+  # The question bank is compiled into the game; its text files are never read at run time.
+  "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/sorular"
   "SHELL:--exclude-file *.md"
   "SHELL:--exclude-file *.ogg"
   "SHELL:--preload-file ${YEDISORU_GENERATED_ASSETS}@/generated")

@@ -17,8 +17,6 @@ const SPRITES_BEGUN_PER_FRAME = 4;
 // the preloader's clock lost what a frame took past a third of a second. Each is made whole: drawn
 // in bands, a large one cost nearly as much a band as whole.
 const MAKING_MS_PER_FRAME = 8;
-// Two paints closer than this are taken to be one animation frame's.
-const FRAME_GAP_MS = 4;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -220,7 +218,7 @@ export class CanvasPainter {
         if (!item.full) continue;
         this.alpha = item.m ? item.m[1] : 1;
         ctx.globalAlpha = this.alpha;
-        this.image({ ...item, r: list.cover });
+        this.coverImage(item, list.cover);
       }
       this.alpha = 1;
       ctx.globalAlpha = 1;
@@ -421,10 +419,8 @@ export class CanvasPainter {
     this.gaps = [];
     for (const item of list.items) {
       if (!CanvasPainter.drawsSprite(item)) continue;
-      for (const r of list.cover && item.full ? [list.cover, item.r] : [item.r]) {
-        const place = this.placeOf({ ...item, r });
-        if (place) this.bitmap(item.file, place.image, place.ww, place.wh, item.c);
-      }
+      const place = this.placeOf(item);
+      if (place) this.bitmap(item.file, place.image, place.ww, place.wh, item.c);
     }
     const ready = this.wanted.length === 0 && !this.unmade && this.fontsReady;
     if (this.unmade) this.redrawSoon();
@@ -432,12 +428,18 @@ export class CanvasPainter {
     return ready;
   }
 
-  // A frame's time for making sprites begins, unless this frame's has begun already: the game's
-  // paint and a redraw for a sprite that came may both fall in one animation frame.
+  // A frame's time for making sprites begins, unless this task's has begun already: the game's
+  // paint and a redraw for a sprite that came may both fall in one animation frame, and run in one
+  // task; a timer runs only after that task.
   startMaking(ms) {
-    const now = performance.now();
-    if (this.makeUntil !== undefined && now < this.makeUntil + FRAME_GAP_MS) return;
-    this.makeUntil = now + ms;
+    if (ms === Infinity) {
+      this.makeUntil = Infinity;
+      return;
+    }
+    if (this.makingInThisTask) return;
+    this.makingInThisTask = true;
+    setTimeout(() => (this.makingInThisTask = false), 0);
+    this.makeUntil = performance.now() + ms;
     this.madeThisFrame = 0;
   }
 
@@ -450,6 +452,29 @@ export class CanvasPainter {
       this.scratchContext = canvas.getContext('2d');
     }
     return this.scratchContext;
+  }
+
+  // What covers the whole screen drawn again over all of it, around the layout: a sprite is its
+  // picture at the layout's size, scaled, and not made a second time at the screen's (the
+  // background was the costliest picture a slow phone made, and it made it twice).
+  coverImage(item, cover) {
+    if (!item.file) {
+      this.image({ ...item, r: cover });
+      return;
+    }
+    if (!CanvasPainter.drawsSprite(item)) return;
+    const place = this.placeOf(item);
+    const over = place && this.placeOf({ ...item, r: cover });
+    if (!over) return;
+    const bmp = this.bitmap(item.file, place.image, place.ww, place.wh, item.c);
+    if (!bmp) {
+      this.gaps.push(item);
+      return;
+    }
+    const { ctx } = this;
+    ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
+    ctx.drawImage(bmp, 0, 0, place.shown, place.wh, over.wx, over.wy, over.shown, over.wh);
+    ctx.globalAlpha = this.alpha;
   }
 
   image(item) {
