@@ -157,7 +157,10 @@ export async function launch(options = {}) {
           .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
           .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
           .then(laterArrived);
-        page.painter.warm(filesUnder(module.FS, '/assets', ['.svg', '.png']));
+        // The small ones first: most of a screen's pictures are small (a button, an icon), and a
+        // screen that comes before its pictures waits for each one it lacks.
+        const size = (file) => module.FS.stat(file).size;
+        page.painter.warm(filesUnder(module.FS, '/assets', ['.svg', '.png']).sort((a, b) => size(a) - size(b)));
       };
       page.music = new MusicPlayer(readFile, later);
       fitCanvas(canvas);

@@ -143,7 +143,6 @@ export class CanvasPainter {
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
-    this.prepared = 0; // frames that only made sprites, under the page's picture
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
     this.held = false; // the last list waits for its sprites; the canvas shows the one before
     // The list the canvas shows (null if its texts were set in a fallback font) and its items drawn
@@ -314,8 +313,9 @@ export class CanvasPainter {
     const wanted = this.wanted;
     this.wanted = [];
     let begun = 0;
-    // Past the first painted frame nothing waits on the screen for them: all are begun at once.
-    const limit = this.painted + this.prepared > 1 ? Infinity : SPRITES_BEGUN_PER_FRAME;
+    // Once the page's picture has given way nothing else waits on the screen for them: all are begun
+    // at once. Until then a few a frame, as the frames make them.
+    const limit = this.firstCompleteAt !== null ? Infinity : SPRITES_BEGUN_PER_FRAME;
     for (let i = wanted.length - 1; i >= 0 && begun < limit; i--) {
       const file = wanted[i];
       if (this.images.has(file)) continue;
@@ -413,7 +413,6 @@ export class CanvasPainter {
   // Makes, within this frame's pixels, the sprites the list draws, without painting the canvas.
   // Whether all of them are made and the web font is in: the list can then be painted whole.
   prepare(list) {
-    this.prepared++;
     this.startMaking(MAKING_MS_PER_FRAME);
     this.unmade = false;
     this.gaps = [];
