@@ -20,7 +20,7 @@ target_link_options(yedisoru PRIVATE
   -sEXIT_RUNTIME=1
   -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key,_ys_web_press,_ys_web_hold,_ys_move_export,_ys_move_preview,_ys_move_import,_ys_move_can_undo,_ys_move_undo"
-  "-sEXPORTED_RUNTIME_METHODS=FS,lengthBytesUTF8,stringToUTF8,UTF8ToString,addRunDependency,removeRunDependency"
+  "-sEXPORTED_RUNTIME_METHODS=FS,callMain,lengthBytesUTF8,stringToUTF8,UTF8ToString,addRunDependency,removeRunDependency"
   # The packaged assets and the session resource, in one file the page fetches once. The sounds are
   # not in it: they follow the game's first frame as files of the site (make_site.py --later).
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

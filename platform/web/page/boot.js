@@ -29,7 +29,8 @@ launch({
   const panel = new MovePanel(started.module, started.page.folder);
   // The settings screen's move button opens this panel in the page.
   started.page.openMove = () => panel.open();
-  if (arrivingCode) panel.preview(arrivingCode);
+  // What this device holds is the game's once it has started (a first start writes a new game).
+  if (arrivingCode) started.page.playing.then(() => panel.preview(arrivingCode));
   else panel.showLastMove();
 }).catch((e) => {
   console.error(e);

@@ -64,6 +64,8 @@ export async function launch(options = {}) {
   let ended = null;
   const exitCode = new Promise((resolve) => (ended = resolve));
   const canvas = options.canvas || null;
+  let startedPlaying;
+  const playing = new Promise((resolve) => (startedPlaying = resolve));
   const page = {
     log: lines,
     painter: null,
@@ -71,7 +73,13 @@ export async function launch(options = {}) {
     live: new LiveRegion(options.live || null),
     folder: null,
     // Called by the game's web front end.
-    paint: (json) => page.painter && page.painter.paint(JSON.parse(json)),
+    paint: (json) => {
+      if (page.painter) page.painter.paint(JSON.parse(json));
+      startedPlaying();
+    },
+    // Once the game has started (its start handlers have run and its first frame is painted): its
+    // start runs over several tasks after launch() returns.
+    playing,
     setMusic: (file, paused) => page.music && page.music.set(file, paused),
     playSound: (file) => page.music && page.music.playOnce(file),
     announce: (text) => page.live.say(text),
@@ -104,6 +112,8 @@ export async function launch(options = {}) {
   const failedWasm = new Promise((_, reject) => (wasmFailed = reject));
   const module = {
     arguments: ['--data-dir', DATA_FOLDER, ...(options.args || [])],
+    // main runs in a task after the one that readies the runtime, not in it (see postRun).
+    noInitialRun: true,
     instantiateWasm: (imports, done) => {
       compiled
         .then((m) => WebAssembly.instantiate(m, imports))
@@ -183,6 +193,9 @@ export async function launch(options = {}) {
       });
     };
   }
+  // The runtime readied (its files, the page's painter and input) is a task; the game's own start
+  // follows in the next, so that a slow phone's page answers in between.
+  module.postRun = [() => setTimeout(() => module.callMain(module.arguments), 0)];
   // For the page's tests and benchmark: what is painted, heard and saved.
   window.yedisoruPage = page;
   await Promise.race([createYediSoru(module), failedWasm]);

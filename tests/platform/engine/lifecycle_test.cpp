@@ -71,6 +71,24 @@ TEST_F(LifecycleTest, StartsOnceInRegistrationOrderThenUpdatesOnlyActiveObjects)
   EXPECT_TRUE(newLines().empty()) << "hiding an ancestor stops the steps below it";
 }
 
+TEST_F(LifecycleTest, AStartTakenOneComponentAtATimeKeepsTheOrderAndStartsEachOnce) {
+  GameObject& root = engine.addRoot("Root");
+  add(root, "a");
+  add(root, "b");
+  add(root, "c");
+  EXPECT_TRUE(engine.startNext());
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"a start"}));
+  EXPECT_TRUE(engine.started()) << "a start under way counts as started, as inside start()";
+  EXPECT_TRUE(engine.startNext());
+  EXPECT_FALSE(engine.startNext()) << "none left after the last";
+  EXPECT_FALSE(engine.startNext());
+  engine.start();
+  EXPECT_EQ(newLines(), (std::vector<std::string>{"b start", "c start"}));
+
+  Engine empty{EngineConfig{}};
+  EXPECT_FALSE(empty.startNext()) << "an engine without components has nothing to start";
+}
+
 TEST_F(LifecycleTest, TimeScaleZeroFreezesGameTimeAndContinuations) {
   Recorder& r = add(engine.addRoot("Root"), "r");
   engine.start();

@@ -331,5 +331,35 @@ TEST_F(SceneLoaderTest, RefusesASecondSceneAndAFileThatCannotBeRead) {
   EXPECT_EQ(unread.error().message, (assets / "yok.json").string() + ": cannot be read");
 }
 
+// The two halves a browser page runs in separate tasks: each reports its own errors, and together they
+// load what loadSceneFile loads.
+TEST_F(SceneLoaderTest, ASceneParsedThenBuiltLoadsAsInOneStepAndEachHalfReportsItsErrors) {
+  const fs::path file = assets / "scene.json";
+  std::ofstream(file) << sceneWith(kFields);
+  auto parsed = parseSceneFile(file.string());
+  ASSERT_TRUE(parsed);
+  EXPECT_TRUE(engine->roots().empty()) << "parsing builds nothing";
+  auto built = buildScene(*engine, registry, parsed.value());
+  ASSERT_TRUE(built) << built.error().message;
+  EXPECT_NE(engine->find("/Canvas/Panel/Baslik"), nullptr);
+  EXPECT_EQ(built.value().fields.size(), 6u);
+
+  const auto unread = parseSceneFile((assets / "yok.json").string());
+  ASSERT_FALSE(unread);
+  EXPECT_EQ(unread.error().message, (assets / "yok.json").string() + ": cannot be read");
+  const auto broken = parseScene("{\"objects\": [", "scene.json");
+  ASSERT_FALSE(broken);
+  EXPECT_NE(broken.error().message.find("not valid JSON"), std::string::npos);
+
+  Engine fresh(withAssets(assets));
+  const auto unknownKey = parseScene(R"({"objects": [], "extra": 1})", "scene.json");
+  ASSERT_TRUE(unknownKey) << "a key is the builder's to check";
+  const auto refused = buildScene(fresh, registry, unknownKey.value());
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message, "scene.json: key 'extra': unknown key");
+  EXPECT_EQ(buildScene(*engine, registry, parsed.value()).error().message,
+            file.string() + ": the engine already holds a scene");
+}
+
 }  // namespace
 }  // namespace ys
