@@ -261,7 +261,7 @@ class Loader {
     if (!j.is_object()) fail(where, "music", "must be an object");
     checkKeys(j, {"clip"}, [&](const std::string& k) { fail(where, "music." + k, "unknown key"); });
     m.clip = string(j.value("clip", json()), where, "music.clip");
-    if (!engine_.resources().musicFile(m.clip))
+    if (!engine_.resources().hasClip(m.clip))
       fail(where, "music.clip", "no music at resource path '" + m.clip + "'");
   }
 
@@ -269,8 +269,7 @@ class Loader {
     const std::string clip = string(v, where, key);
     // As with sprites: most buttons name the same press sound, so each clip is looked up once.
     auto found = sounds_.find(clip);
-    if (found == sounds_.end())
-      found = sounds_.emplace(clip, engine_.resources().soundFile(clip).has_value()).first;
+    if (found == sounds_.end()) found = sounds_.emplace(clip, engine_.resources().hasClip(clip)).first;
     if (!found->second) fail(where, key, "no sound at resource path '" + clip + "'");
     return clip;
   }

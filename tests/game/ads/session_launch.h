@@ -60,7 +60,8 @@ class SessionLaunch {
     GameServices services;
     services.adverts = &adverts;
     registerComponents(registry, services);
-    const auto scene = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
+    const auto scene =
+        loadSceneFile(engine, registry, std::string(YEDISORU_SOURCE_DIR) + "/assets/scene.json");
     if (!scene) ADD_FAILURE() << scene.error().message;
     engine.start();
   }
