@@ -76,10 +76,10 @@ void addInputCommands(ScriptDriver& driver) {
                               [&driver](const ScriptArgs& a) { return click(driver, a); }});
   driver.addCommand(
       "tap", {2, 2,
-              [](const ScriptArgs& a) -> std::optional<std::string> {
+              [](const ScriptArgs& a) -> Status {
                 for (const std::string& s : a)
-                  if (!parseNumber(s)) return "a coordinate must be a number, not '" + s + "'";
-                return std::nullopt;
+                  if (!parseNumber(s)) return Error{"a coordinate must be a number, not '" + s + "'"};
+                return {};
               },
               [&driver](const ScriptArgs& a) {
                 const Vec2 p{static_cast<float>(*parseNumber(a[0])), static_cast<float>(*parseNumber(a[1]))};
@@ -95,17 +95,18 @@ void addInputCommands(ScriptDriver& driver) {
                        return StepResult::held();
                      }});
   driver.addCommand("expect-click", {2, 2,
-                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
-                                       if (auto e = checkTarget(driver, a[0])) return e;
+                                     [&driver](const ScriptArgs& a) -> Status {
+                                       if (auto e = checkTarget(driver, a[0]); !e) return e;
                                        return checkChoice(a[1], {"reaches", "blocked"});
                                      },
                                      [&driver](const ScriptArgs& a) { return expectClick(driver, a); }});
   driver.addCommand("answer", {1, 1,
-                               [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                               [&driver](const ScriptArgs& a) -> Status {
                                  const AnswerRule& rule = driver.answerRule();
                                  if (rule.logPrefix.empty() || rule.options.empty())
-                                   return std::string("this program sets no answer rule");
-                                 if (auto e = checkTarget(driver, rule.options)) return "the options: " + *e;
+                                   return Error{std::string("this program sets no answer rule")};
+                                 if (auto e = checkTarget(driver, rule.options); !e)
+                                   return Error{"the options: " + e.error().message};
                                  return checkChoice(a[0], {"right", "wrong"});
                                },
                                [&driver](const ScriptArgs& a) { return answer(driver, a); }});
