@@ -246,10 +246,9 @@ class Loader {
   }
 
   void checkLabel(const PendingLabel& l) {
-    std::string error;
-    const auto pieces = parseLabel(l.object->button()->label, error);
-    if (!pieces) fail(l.where, "button.label", error);
-    for (const LabelPiece& p : *pieces) {
+    const auto pieces = parseLabel(l.object->button()->label);
+    if (!pieces) fail(l.where, "button.label", pieces.error().message);
+    for (const LabelPiece& p : pieces.value()) {
       if (p.kind != LabelPiece::Kind::TextOf) continue;
       const GameObject* named = findFrom(*l.object, p.text);
       if (named == nullptr) fail(l.where, "button.label", "no object at '" + p.text + "'");

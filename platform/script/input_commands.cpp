@@ -31,33 +31,29 @@ StepResult expectClick(ScriptDriver& driver, const ScriptArgs& a) {
 }
 
 // The number N of the newest log line "<prefix>N".
-std::optional<std::int64_t> namedOption(const Engine& engine, const std::string& prefix, std::string& why) {
+Result<std::int64_t> namedOption(const Engine& engine, const std::string& prefix) {
   const auto& lines = engine.log().lines();
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     if (it->compare(0, prefix.size(), prefix) != 0) continue;
     std::string rest = it->substr(prefix.size());
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
     const auto n = parseInteger(rest);
-    if (!n || *n < 1) {
-      why = "the log line " + quoted(*it) + " names no option";
-      return std::nullopt;
-    }
-    return n;
+    if (!n || *n < 1) return Error{"the log line " + quoted(*it) + " names no option"};
+    return *n;
   }
-  why = "no log line starts with " + quoted(prefix);
-  return std::nullopt;
+  return Error{"no log line starts with " + quoted(prefix)};
 }
 
 StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
   const AnswerRule& rule = driver.answerRule();
-  std::string why;
-  const auto n = namedOption(driver.engine(), rule.logPrefix, why);
-  if (!n) return StepResult::failed(why);
+  const Result<std::int64_t> named = namedOption(driver.engine(), rule.logPrefix);
+  if (!named) return StepResult::failed(named.error().message);
+  const std::int64_t n = named.value();
   const Result<GameObject*> found = findTarget(driver, rule.options);
   if (!found) return StepResult::failed("the options: " + found.error().message);
   const GameObject* options = found.value();
   // The wrong answer is the option after the right one, going round: N mod 3 + 1 counted from 1.
-  const std::int64_t index = a[0] == "right" ? *n - 1 : *n % 3;
+  const std::int64_t index = a[0] == "right" ? n - 1 : n % 3;
   const GameObject* option = options->child(static_cast<std::size_t>(index));
   if (option == nullptr) {
     std::string what = "'";
