@@ -100,7 +100,7 @@ void addInputCommands(ScriptDriver& driver) {
                                [&driver](const ScriptArgs& a) -> Status {
                                  const AnswerRule& rule = driver.answerRule();
                                  if (rule.logPrefix.empty() || rule.options.empty())
-                                   return Error{std::string("this program sets no answer rule")};
+                                   return Error{"this program sets no answer rule"};
                                  if (auto e = checkTarget(driver, rule.options); !e)
                                    return Error{"the options: " + e.error().message};
                                  return checkChoice(a[0], {"right", "wrong"});
