@@ -3,18 +3,13 @@
 #include <optional>
 
 #include "platform/engine/rect.h"
+#include "platform/render/pixel_rect.h"
 
 namespace ys::render {
 
 /// The reference layout's size: every rectangle of the scene is given in these coordinates.
 inline constexpr float kReferenceWidth = 1080;
 inline constexpr float kReferenceHeight = 1920;
-
-/// A pixel rectangle, edges rounded so that neighbouring rectangles of the layout tile without gaps.
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool operator==(const PixelRect&) const = default;
-};
 
 /// How the reference layout sits in an output of some pixel size: scaled as large as fits, centred,
 /// with bars on the two sides that are left over.
@@ -30,7 +25,8 @@ class Letterbox {
   /// The layout scaled to cover the whole output instead, centred as the area is: where what fills
   /// the layout's background is drawn so that it fills the bars as well.
   const PixelRect& cover() const { return cover_; }
-  /// A reference rectangle in output pixels.
+  /// A reference rectangle in output pixels, edges rounded so that neighbouring rectangles of the
+  /// layout tile without gaps.
   PixelRect toPixels(const Rect& r) const;
   /// An output pixel point in reference coordinates; nothing in the bars.
   std::optional<Vec2> toReference(float px, float py) const;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/render/svg_cutting.h"
+
 namespace ys::sdl {
 
 namespace {
+using render::isSvgFile;
+
 // Enough for every sprite of a few screens at a few sizes; past it, unused ones go.
 constexpr std::size_t kKeptTextures = 256;
 // From a quarter of the reference screen on, a sprite is first drawn coarse while it is rasterised.

@@ -2,40 +2,30 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
+#include "platform/render/sprite_pixels.h"
+#include "platform/render/svg_cutting.h"
 #include "svg_bands.h"
 
 namespace ys::sdl {
 
 namespace {
 
+using render::isSvgFile;
+
 constexpr long kBandedSprite = 1080L * 1920 / 4;
 
-Uint32 pixelAt(const SDL_Surface* argb, int x, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x];
+render::ArgbPixels pixelsOf(const SDL_Surface* argb) {
+  return {argb->pixels, argb->w, argb->h, argb->pitch};
 }
 
-bool everyPixelOpaque(const SDL_Surface* argb) {
-  for (int y = 0; y < argb->h; ++y)
-    for (int x = 0; x < argb->w; ++x)
-      if ((pixelAt(argb, x, y) >> 24) != 0xFF) return false;
-  return true;
-}
-
-// The rasteriser rounds its size up, so a sprite asked for at 1080 px may come out 1081 px wide with
-// an empty last column, which stretching would smear in as a faint edge: cut such a column (and
-// such a row) off.
+// A sprite that the rasteriser made a pixel too large loses the empty column or row that rounding
+// left (render::roundingEdge), which stretching would smear in as a faint edge.
 SurfacePtr withoutRoundingEdge(SurfacePtr argb) {
-  if (argb->w < 2 || argb->h < 2) return argb;
-  bool emptyColumn = true, emptyRow = true;
-  for (int y = 0; y < argb->h && emptyColumn; ++y)
-    emptyColumn = (pixelAt(argb.get(), argb->w - 1, y) >> 24) == 0;
-  for (int x = 0; x < argb->w && emptyRow; ++x) emptyRow = (pixelAt(argb.get(), x, argb->h - 1) >> 24) == 0;
-  if (!emptyColumn && !emptyRow) return argb;
-  SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, argb->w - emptyColumn, argb->h - emptyRow, 32,
+  const render::RoundingEdge edge = render::roundingEdge(pixelsOf(argb.get()));
+  if (!edge.column && !edge.row) return argb;
+  SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, argb->w - edge.column, argb->h - edge.row, 32,
                                                 SDL_PIXELFORMAT_ARGB8888));
   if (!cut) return argb;
   SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
@@ -86,7 +76,7 @@ SurfacePtr inArgb(Loaded loaded) {
 SpriteRaster whole(SurfacePtr argb) {
   if (!argb) return {};
   SpriteRaster raster;
-  raster.opaque = everyPixelOpaque(argb.get());
+  raster.opaque = render::everyPixelOpaque(pixelsOf(argb.get()));
   raster.fullW = argb->w;
   raster.fullH = argb->h;
   raster.part = {0, 0, argb->w, argb->h};
@@ -95,10 +85,6 @@ SpriteRaster whole(SurfacePtr argb) {
 }
 
 }  // namespace
-
-bool isSvgFile(const std::string& file) {
-  return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
-}
 
 SpriteRaster rasteriseSprite(const std::string& file, int w, int h, SpriteFit fit) {
   SurfacePtr argb = inArgb(load(file, w, h, fit));
@@ -121,15 +107,12 @@ SpriteRaster rasteriseSpritePart(const std::string& file, int w, int h, SpriteFi
     return raster;
   }
   // A document that cannot be cut: the whole, but no larger than maxSide on a side, and stretched.
-  // (One pixel to spare, for the rasteriser rounding its size up.)
-  const double k =
-      std::min({detail, static_cast<double>(maxSide - 1) / w, static_cast<double>(maxSide - 1) / h});
-  const auto shrunk = [k](int length) { return std::max(1, static_cast<int>(std::lround(length * k))); };
   // (Fitted even when stretched: covering the rectangle could go past maxSide.)
-  SpriteRaster raster = rasteriseSprite(file, shrunk(w), shrunk(h), SpriteFit::Keep);
+  const render::ShrunkWhole shrunk = render::shrunkWhole(w, h, detail, maxSide);
+  SpriteRaster raster = rasteriseSprite(file, shrunk.w, shrunk.h, SpriteFit::Keep);
   if (!raster.surface) return raster;
-  raster.fullW = fit == SpriteFit::Keep ? static_cast<int>(std::lround(raster.surface->w / k)) : w;
-  raster.fullH = fit == SpriteFit::Keep ? static_cast<int>(std::lround(raster.surface->h / k)) : h;
+  raster.fullW = fit == SpriteFit::Keep ? shrunk.unshrunk(raster.surface->w) : w;
+  raster.fullH = fit == SpriteFit::Keep ? shrunk.unshrunk(raster.surface->h) : h;
   raster.part = {0, 0, raster.fullW, raster.fullH};
   return raster;
 }

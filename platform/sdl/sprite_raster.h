@@ -34,6 +34,4 @@ SpriteRaster rasteriseSprite(const std::string& file, int w, int h, SpriteFit fi
 SpriteRaster rasteriseSpritePart(const std::string& file, int w, int h, SpriteFit fit, SDL_Rect visible,
                                  int divisor, int maxSide);
 
-bool isSvgFile(const std::string& file);
-
 }  // namespace ys::sdl

@@ -10,10 +10,9 @@
 namespace ys::sdl {
 
 /// Rasterises an SVG to fit `w` x `h` pixels (as IMG_LoadSizedSVG_RW does) in horizontal bands on
-/// several threads: the rasteriser works on one thread, and a full-screen background with a few
-/// gradients keeps it busy for a fifth of a second. Each band is the same document with its root
-/// showing only that band's part of the drawing. Nothing when the document's root does not say its
-/// size plainly enough to be cut so; the caller then rasterises it whole.
+/// several threads (render::wholeInBands), into a surface made in ARGB8888. Nothing when the
+/// document's root does not say its size plainly enough to be cut so, or it is too small to be worth
+/// it; the caller then rasterises it whole.
 SurfacePtr rasteriseSvgInBands(const std::string& file, int w, int h);
 
 /// Some of an SVG rasterised: `part` of the whole, which would be `fullW` x `fullH` pixels, in a
@@ -25,11 +24,8 @@ struct SvgPart {
   SDL_Rect part{0, 0, 0, 0};
 };
 
-/// Rasterises only what shows of an SVG drawn `w` x `h` pixels: the part of it within `visible` (in
-/// the drawing's own pixels), at `detail` (1 is sharp) and at most `maxSide` pixels on a side, so a
-/// drawing far larger than the screen costs no more than the screen. `keepShape`: the whole is the
-/// largest of the document's shape that fits, centred; else it is stretched to w x h. Nothing when
-/// the document's root does not say its size plainly enough to be cut so.
+/// Rasterises only what shows of an SVG drawn `w` x `h` pixels, as render::partOnly plans it. Nothing
+/// when the document's root does not say its size plainly enough to be cut so.
 std::optional<SvgPart> rasteriseSvgPart(const std::string& file, int w, int h, bool keepShape,
                                         const SDL_Rect& visible, double detail, int maxSide);
 

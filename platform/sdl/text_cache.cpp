@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text_layout.h"
+#include "platform/render/text_layout.h"
 
 namespace ys::sdl {
 
@@ -71,13 +71,14 @@ std::optional<RenderedText> TextCache::build(const std::vector<render::ColourRun
       style.outline > 0 ? fonts_.font(style.pixelSize, style.bold, style.outline) : nullptr;
   if (font == nullptr || (style.outline > 0 && outlineFont == nullptr)) return std::nullopt;
 
-  const MeasureText measure = [font](std::string_view piece) {
+  const render::MeasureText measure = [font](std::string_view piece) {
     int w = 0, h = 0;
     return TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) == 0 ? w : 0;
   };
   std::vector<TextRun> coloured;
   for (const render::ColourRun& run : runs) coloured.push_back({run.text, run.color});
-  const std::vector<TextLine> lines = layoutText(coloured, style.boxWidth, style.wrap, measure);
+  const std::vector<render::TextLine> lines =
+      render::layoutText(coloured, style.boxWidth, style.wrap, measure);
 
   RenderedText out;
   const int lineSkip = TTF_FontLineSkip(font);

@@ -1,6 +1,6 @@
 #include "text_layout.h"
 
-namespace ys::sdl {
+namespace ys::render {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::vector<TextLine> layoutText(const std::vector<TextRun>& runs, int maxWidth,
   return breaker.finish();
 }
 
-}  // namespace ys::sdl
+}  // namespace ys::render
