@@ -2,8 +2,8 @@
 
 // One row of the table of front ends (front_end_choice.cpp). Each front end's row is a unit of its own
 // (app/*_front_end_row.cpp), compiled only into a build that holds that front end: app/CMakeLists.txt
-// adds the unit and names the row in the table, so that a new front end is one more unit and one more
-// word in that list.
+// adds the unit and names the row in the table, so that a new front end is one more unit, its
+// declaration below and its name in that list (and among the known ones of cmake/front_ends.cmake).
 
 #include <memory>
 #include <string>
