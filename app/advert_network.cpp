@@ -22,15 +22,15 @@ AdvertNetwork makeAdvertNetwork(Engine& engine, bool underScript,
 void addAdvertCommands(ScriptDriver& driver, adnet::ScriptedAdNetwork& network) {
   driver.addCommand("ads", {1, 1, [](const ScriptArgs& a) { return adnet::checkAdsCommand(a[0]); },
                             [&network](const ScriptArgs& a) {
-                              if (auto error = adnet::runAdsCommand(network, a[0]))
-                                return StepResult::failed(*error);
+                              if (const Status ran = adnet::runAdsCommand(network, a[0]); !ran)
+                                return StepResult::failed(ran.error().message);
                               return StepResult::held();
                             }});
   driver.addCommand("expect-ads",
                     {2, 2, [](const ScriptArgs& a) { return adnet::checkAdsExpectation(a[0], a[1]); },
                      [&network](const ScriptArgs& a) {
-                       if (auto found = adnet::expectAds(network, a[0], a[1]))
-                         return StepResult::failed(*found);
+                       if (const Status held = adnet::expectAds(network, a[0], a[1]); !held)
+                         return StepResult::failed(held.error().message);
                        return StepResult::held();
                      }});
 }

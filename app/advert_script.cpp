@@ -18,25 +18,25 @@ std::string trueFalse(bool b) {
   return b ? "true" : "false";
 }
 
-std::optional<std::string> compare(const std::string& what, const std::string& found,
-                                   const std::string& expected) {
-  if (found == expected) return std::nullopt;
-  return what + " is " + found;
+Status compare(const std::string& what, const std::string& found, const std::string& expected) {
+  if (found == expected) return {};
+  return Error{what + " is " + found};
 }
 
 }  // namespace
 
-std::optional<std::string> checkAdsCommand(const std::string& verb, bool threads) {
-  if (auto e = checkChoice(verb, {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"}))
+Status checkAdsCommand(const std::string& verb, bool threads) {
+  if (auto e = checkChoice(verb, {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"});
+      !e)
     return e;
   if (!threads && (verb == "reward-thread" || verb == "close-thread"))
-    return "this build has no threads: 'ads " + verb + "' cannot post a report from another thread";
-  return std::nullopt;
+    return Error{"this build has no threads: 'ads " + verb + "' cannot post a report from another thread"};
+  return {};
 }
 
-std::optional<std::string> runAdsCommand(ScriptedAdNetwork& network, const std::string& verb) {
+Status runAdsCommand(ScriptedAdNetwork& network, const std::string& verb) {
   if (verb == "loaded" || verb == "no-fill") {
-    if (!network.answerNewestRequest(verb == "loaded")) return std::string("no advert request is pending");
+    if (!network.answerNewestRequest(verb == "loaded")) return Error{"no advert request is pending"};
   } else if (verb == "reward") {
     network.reward();
   } else if (verb == "close") {
@@ -48,21 +48,20 @@ std::optional<std::string> runAdsCommand(ScriptedAdNetwork& network, const std::
     network.closeFromThread();
 #endif
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> checkAdsExpectation(const std::string& property, const std::string& value) {
-  if (auto e = checkChoice(property, {"requests", "last-request", "showing"})) return e;
+Status checkAdsExpectation(const std::string& property, const std::string& value) {
+  if (auto e = checkChoice(property, {"requests", "last-request", "showing"}); !e) return e;
   if (property == "requests") {
-    if (isCount(value)) return std::nullopt;
-    return "the number of requests must be a whole number, not '" + value + "'";
+    if (isCount(value)) return {};
+    return Error{"the number of requests must be a whole number, not '" + value + "'"};
   }
   if (property == "last-request") return checkChoice(value, {"accepted", "rejected", "no-id"});
   return checkChoice(value, {"true", "false"});
 }
 
-std::optional<std::string> expectAds(const SimulatedAdNetwork& network, const std::string& property,
-                                     const std::string& value) {
+Status expectAds(const SimulatedAdNetwork& network, const std::string& property, const std::string& value) {
   if (property == "requests") {
     // Compared as numbers, so that "03" means three.
     return compare("the number of requests", std::to_string(network.requestCount()),

@@ -45,10 +45,11 @@ LegacyAdoption adoptLegacyData(const std::string& legacy, const std::string& cur
     ::unlink(mark.c_str());
     if (::rmdir(legacy.c_str()) == 0) ::rmdir(parentOf(legacy).c_str());
   }
-  if (!oldSaves || (!underWay && files::holdsAny(current, names))) return {current, std::nullopt};
+  if (!oldSaves || (!underWay && files::holdsAny(current, names))) return {current, {}};
 
   const auto playOld = [&](const std::string& why) {
-    return LegacyAdoption{legacy, "Eski kayıtlar taşınamadı, bu oturum eski klasörden oynanıyor: " + why};
+    return LegacyAdoption{legacy,
+                          Error{"Eski kayıtlar taşınamadı, bu oturum eski klasörden oynanıyor: " + why}};
   };
   // The mark is down before the first entry moves, so that a start after a kill knows the move is its own.
   if (!underWay) {
@@ -62,7 +63,7 @@ LegacyAdoption adoptLegacyData(const std::string& legacy, const std::string& cur
     ::unlink(mark.c_str());
     // Only folders left empty go: rmdir refuses one that still holds anything.
     if (::rmdir(legacy.c_str()) == 0) ::rmdir(parentOf(legacy).c_str());
-    return {current, std::nullopt};
+    return {current, {}};
   }
   // Whatever moved in an earlier, interrupted start goes back too: the saves are played whole, from one
   // folder. What cannot go back keeps the mark, and the next start carries the move on.

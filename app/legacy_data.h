@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
+
 namespace ys {
 
 /// Where the game kept its data before it had a folder of its own name: $XDG_DATA_HOME/YediSoru/YediSoru
@@ -14,10 +16,11 @@ std::optional<std::string> legacyDataFolder();
 /// that finds it finishes the move (a kill may have cut the last one short).
 inline constexpr const char* kLegacyMoveMark = "/.eski-kayitlar-tasiniyor";
 
-/// What a start does with the old folder: the folder to play from, and the log line when the move failed.
+/// What a start does with the old folder: the folder to play from, and whether the move was made (or
+/// not needed); a failed one says, for the log, why this run plays from the old folder.
 struct LegacyAdoption {
   std::string dataFolder;
-  std::optional<std::string> logLine;
+  Status move;
 };
 
 /// Brings a player's saves along to `current` from `legacy`: the six save files and the game's

@@ -166,17 +166,17 @@ int runGame(const AppOptions& options) {
   }
   // Saves of a version that kept them two levels deep come along before the scene or a move command
   // reads any; when they cannot, this run plays them where they are.
-  std::optional<std::string> legacyMoveFailed;
+  Status legacyMove;
   if (options.dataDir.empty()) {
     if (const auto legacy = legacyDataFolder()) {
       LegacyAdoption adoption = adoptLegacyData(*legacy, config.dataDir);
       config.dataDir = adoption.dataFolder;
-      legacyMoveFailed = std::move(adoption.logLine);
+      legacyMove = std::move(adoption.move);
     }
   }
   // A move reads or replaces the whole game, so it works on the folder the saves are in now.
   if (options.moveCommand()) {
-    if (legacyMoveFailed) std::cerr << "yedisoru: " << *legacyMoveFailed << '\n';
+    if (!legacyMove) std::cerr << "yedisoru: " << legacyMove.error().message << '\n';
     return runMoveCommand(options, config.dataDir);
   }
 
@@ -205,7 +205,7 @@ int runGame(const AppOptions& options) {
   engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
   if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
     return fail("--log: '" + options.logFile + "' cannot be opened");
-  if (legacyMoveFailed) engine.log().write(*legacyMoveFailed);
+  if (!legacyMove) engine.log().write(legacyMove.error().message);
   game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
   const AdvertNetwork& adverts = game->adverts;
 

@@ -19,9 +19,9 @@ const game::StatsController* findStats(const Engine& engine) {
 
 void addStatsCommands(ScriptDriver& driver) {
   driver.addCommand("expect-stat", {2, 2,
-                                    [](const ScriptArgs& a) -> std::optional<std::string> {
-                                      if (game::isStatKey(a[0])) return std::nullopt;
-                                      return "'" + a[0] + "' names no value of the statistics";
+                                    [](const ScriptArgs& a) -> Status {
+                                      if (game::isStatKey(a[0])) return {};
+                                      return Error{"'" + a[0] + "' names no value of the statistics"};
                                     },
                                     [&driver](const ScriptArgs& a) {
                                       const game::StatsController* stats = findStats(driver.engine());

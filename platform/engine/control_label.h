@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/result.h"
 
 namespace ys {
 
@@ -21,8 +22,8 @@ struct LabelPiece {
 
 /// A label in pieces: "{}" is the control's own text, "{PATH}" the text of the object at PATH from the
 /// control (names and "#n" separated by '/', ".." for the parent), everything else words. An unclosed
-/// or stray brace is an error, said in `error`.
-std::optional<std::vector<LabelPiece>> parseLabel(std::string_view label, std::string& error);
+/// or stray brace is an error.
+Result<std::vector<LabelPiece>> parseLabel(std::string_view label);
 
 /// The object at `path` from `from` ("..", a child's name or "#n" for each step); nullptr if none.
 const GameObject* findFrom(const GameObject& from, std::string_view path);

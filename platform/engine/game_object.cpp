@@ -18,6 +18,20 @@ GameObject* GameObject::findChild(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* GameObject::childByStep(std::string_view step) const {
+  if (step.empty() || step.front() != '#') return findChild(step);
+  const auto n = stepPosition(step);
+  return n ? child(*n) : nullptr;
+}
+
+std::optional<std::size_t> stepPosition(std::string_view step) {
+  if (step.size() < 2 || step.front() != '#') return std::nullopt;
+  std::size_t n = 0;
+  const auto [end, ec] = std::from_chars(step.data() + 1, step.data() + step.size(), n);
+  if (ec != std::errc{} || end != step.data() + step.size()) return std::nullopt;
+  return n;
+}
+
 GameObject& GameObject::addChild(std::string name) {
   children_.push_back(std::make_unique<GameObject>(std::move(name), this));
   return *children_.back();
@@ -53,19 +67,10 @@ GameObject* resolvePath(const std::vector<std::unique_ptr<GameObject>>& roots, s
       // The first part names a root object; "#n" picks root n.
       for (const auto& r : roots)
         if (r->name() == part) current = r.get();
-      if (current == nullptr && part.front() == '#') {
-        std::size_t n = 0;
-        const auto [end, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), n);
-        if (ec == std::errc{} && end == part.data() + part.size() && n < roots.size())
-          current = roots[n].get();
-      }
-    } else if (part.front() == '#') {
-      std::size_t n = 0;
-      const auto [end, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), n);
-      if (ec != std::errc{} || end != part.data() + part.size() || part.size() < 2) return nullptr;
-      current = current->child(n);
+      if (current == nullptr)
+        if (const auto n = stepPosition(part); n && *n < roots.size()) current = roots[*n].get();
     } else {
-      current = current->findChild(part);
+      current = current->childByStep(part);
     }
     if (current == nullptr) return nullptr;
   }

@@ -27,6 +27,9 @@ class GameObject {
   GameObject* child(std::size_t n) const;
   std::size_t childCount() const { return children_.size(); }
   GameObject* findChild(std::string_view name) const;
+  /// The child that one step of a path names: "#n" the child at position n, any other step the child of
+  /// that name; nullptr when there is none.
+  GameObject* childByStep(std::string_view step) const;
   GameObject& addChild(std::string name);
 
   /// Own on/off state ("self") and whether it and every ancestor are on.
@@ -89,6 +92,9 @@ class GameObject {
   std::optional<Sound> sound_;
   std::optional<Motion> motion_;
 };
+
+/// The n of a step "#n" (a position, counted from 0); nothing for any other step.
+std::optional<std::size_t> stepPosition(std::string_view step);
 
 /// Resolves "/Root/A/#2/B" among `roots`: names from a root, "#n" for child n; nullptr when nothing is there.
 GameObject* resolvePath(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path);

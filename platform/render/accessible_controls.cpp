@@ -35,11 +35,10 @@ std::string ownText(const GameObject& button) {
 std::string controlName(const GameObject& button) {
   const std::string& label = button.button() != nullptr ? button.button()->label : std::string();
   if (label.empty()) return ownText(button);
-  std::string error;
-  const auto pieces = parseLabel(label, error);
+  const auto pieces = parseLabel(label);
   if (!pieces) return label;  // the scene loader refuses such a label; a hand-made object may have one
   std::string name;
-  for (const LabelPiece& piece : *pieces) {
+  for (const LabelPiece& piece : pieces.value()) {
     switch (piece.kind) {
       case LabelPiece::Kind::Words:
         name += piece.text;

@@ -39,11 +39,6 @@ bool carries(const GameObject& o, Widget w) {
   return false;
 }
 
-GameObject* step(const GameObject& o, const std::string& s) {
-  if (s.front() != '#') return o.findChild(s);
-  return o.child(static_cast<std::size_t>(std::stoul(s.substr(1))));
-}
-
 bool isStep(const std::string& s) {
   if (s.empty()) return false;
   if (s.front() != '#') return true;
@@ -61,7 +56,7 @@ std::string unmetAlong(const GameObject& object, const std::vector<std::string>&
   for (const std::string& s : steps) {
     if (!path.empty()) path += '/';
     path += s;
-    if (o != nullptr) o = step(*o, s);
+    if (o != nullptr) o = o->childByStep(s);
   }
   std::vector<Widget> lacking;
   for (Widget w : widgets)
@@ -135,7 +130,7 @@ GameObject* objectAt(GameObject& root, const std::string& path) {
   std::size_t from = 0;
   while (o != nullptr && from < path.size()) {
     const std::size_t slash = path.find('/', from);
-    o = step(*o, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+    o = o->childByStep(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
     from = slash == std::string::npos ? path.size() : slash + 1;
   }
   return o;

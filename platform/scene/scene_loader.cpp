@@ -246,10 +246,9 @@ class Loader {
   }
 
   void checkLabel(const PendingLabel& l) {
-    std::string error;
-    const auto pieces = parseLabel(l.object->button()->label, error);
-    if (!pieces) fail(l.where, "button.label", error);
-    for (const LabelPiece& p : *pieces) {
+    const auto pieces = parseLabel(l.object->button()->label);
+    if (!pieces) fail(l.where, "button.label", pieces.error().message);
+    for (const LabelPiece& p : pieces.value()) {
       if (p.kind != LabelPiece::Kind::TextOf) continue;
       const GameObject* named = findFrom(*l.object, p.text);
       if (named == nullptr) fail(l.where, "button.label", "no object at '" + p.text + "'");
@@ -261,7 +260,7 @@ class Loader {
     if (!j.is_object()) fail(where, "music", "must be an object");
     checkKeys(j, {"clip"}, [&](const std::string& k) { fail(where, "music." + k, "unknown key"); });
     m.clip = string(j.value("clip", json()), where, "music.clip");
-    if (!engine_.resources().musicFile(m.clip))
+    if (!engine_.resources().hasClip(m.clip))
       fail(where, "music.clip", "no music at resource path '" + m.clip + "'");
   }
 
@@ -269,8 +268,7 @@ class Loader {
     const std::string clip = string(v, where, key);
     // As with sprites: most buttons name the same press sound, so each clip is looked up once.
     auto found = sounds_.find(clip);
-    if (found == sounds_.end())
-      found = sounds_.emplace(clip, engine_.resources().soundFile(clip).has_value()).first;
+    if (found == sounds_.end()) found = sounds_.emplace(clip, engine_.resources().hasClip(clip)).first;
     if (!found->second) fail(where, key, "no sound at resource path '" + clip + "'");
     return clip;
   }

@@ -4,13 +4,13 @@
 
 namespace ys {
 
-std::optional<std::string> checkTarget(const ScriptDriver& driver, const std::string& text) {
+Status checkTarget(const ScriptDriver& driver, const std::string& text) {
   const Result<Target> target = parseTarget(text);
-  if (!target) return target.error().message;
-  if (target.value().kind != Target::Kind::Field) return std::nullopt;
+  if (!target) return target.error();
+  if (target.value().kind != Target::Kind::Field) return {};
   const Result<FieldStart> start = fieldStartOf(target.value(), driver.registry());
-  if (!start) return start.error().message;
-  return std::nullopt;
+  if (!start) return start.error();
+  return {};
 }
 
 Result<GameObject*> findTarget(const ScriptDriver& driver, const std::string& text) {
@@ -25,22 +25,23 @@ std::optional<bool> parseBool(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> checkChoice(const std::string& text, std::initializer_list<const char*> choices) {
+Status checkChoice(const std::string& text, std::initializer_list<const char*> choices) {
   std::string names;
   for (const char* c : choices) {
-    if (text == c) return std::nullopt;
+    if (text == c) return {};
     names += names.empty() ? "" : ", ";
     names += c;
   }
-  return "expected one of " + names + ", not '" + text + "'";
+  return Error{"expected one of " + names + ", not '" + text + "'"};
 }
 
-std::optional<std::string> checkRegex(const std::string& pattern) {
+Status checkRegex(const std::string& pattern) {
   // The message follows the line that holds the pattern, so the pattern's beginning names it enough.
   constexpr std::size_t kQuotedPatternBytes = 40;
-  if (auto error = regexError(pattern))
-    return "bad regular expression " + quoted(excerpt(pattern, kQuotedPatternBytes)) + ": " + *error;
-  return std::nullopt;
+  if (const Status syntax = checkRegexSyntax(pattern); !syntax)
+    return Error{"bad regular expression " + quoted(excerpt(pattern, kQuotedPatternBytes)) + ": " +
+                 syntax.error().message};
+  return {};
 }
 
 // Built by appending: g++ 12 warns falsely (-Wrestrict) about "'" + std::string&&.

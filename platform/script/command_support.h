@@ -11,7 +11,7 @@ namespace ys {
 
 /// A check that `text` is a well-formed target and, where the driver knows the components, that a
 /// @Component.name names one of its fields or parts.
-std::optional<std::string> checkTarget(const ScriptDriver& driver, const std::string& text);
+Status checkTarget(const ScriptDriver& driver, const std::string& text);
 
 /// The object a target names now, or why there is none.
 Result<GameObject*> findTarget(const ScriptDriver& driver, const std::string& text);
@@ -20,10 +20,10 @@ Result<GameObject*> findTarget(const ScriptDriver& driver, const std::string& te
 std::optional<bool> parseBool(const std::string& text);
 
 /// A check that `text` is one of `choices`, naming them when it is not.
-std::optional<std::string> checkChoice(const std::string& text, std::initializer_list<const char*> choices);
+Status checkChoice(const std::string& text, std::initializer_list<const char*> choices);
 
 /// A check that `pattern` is an ECMAScript regular expression.
-std::optional<std::string> checkRegex(const std::string& pattern);
+Status checkRegex(const std::string& pattern);
 
 /// `text` in single quotes, as messages name paths: 'path'.
 std::string singleQuoted(const std::string& text);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Implements FrontEnd (platform/engine/front_end.h) with nothing to show: frames, taps and keys only,
-// for scripts and tests; no screenshots. A row of app/front_end_choice.cpp makes it.
+// Implements FrontEnd (platform/engine/front_end.h) with nothing to show or play: frames only, for
+// scripts and tests, whose taps and keys go to the engine directly; no screenshots. Its row in the
+// table of front ends is app/headless_front_end_row.cpp.
 
 #include <chrono>
 

@@ -31,33 +31,29 @@ StepResult expectClick(ScriptDriver& driver, const ScriptArgs& a) {
 }
 
 // The number N of the newest log line "<prefix>N".
-std::optional<std::int64_t> namedOption(const Engine& engine, const std::string& prefix, std::string& why) {
+Result<std::int64_t> namedOption(const Engine& engine, const std::string& prefix) {
   const auto& lines = engine.log().lines();
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     if (it->compare(0, prefix.size(), prefix) != 0) continue;
     std::string rest = it->substr(prefix.size());
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
     const auto n = parseInteger(rest);
-    if (!n || *n < 1) {
-      why = "the log line " + quoted(*it) + " names no option";
-      return std::nullopt;
-    }
-    return n;
+    if (!n || *n < 1) return Error{"the log line " + quoted(*it) + " names no option"};
+    return *n;
   }
-  why = "no log line starts with " + quoted(prefix);
-  return std::nullopt;
+  return Error{"no log line starts with " + quoted(prefix)};
 }
 
 StepResult answer(ScriptDriver& driver, const ScriptArgs& a) {
   const AnswerRule& rule = driver.answerRule();
-  std::string why;
-  const auto n = namedOption(driver.engine(), rule.logPrefix, why);
-  if (!n) return StepResult::failed(why);
+  const Result<std::int64_t> named = namedOption(driver.engine(), rule.logPrefix);
+  if (!named) return StepResult::failed(named.error().message);
+  const std::int64_t n = named.value();
   const Result<GameObject*> found = findTarget(driver, rule.options);
   if (!found) return StepResult::failed("the options: " + found.error().message);
   const GameObject* options = found.value();
   // The wrong answer is the option after the right one, going round: N mod 3 + 1 counted from 1.
-  const std::int64_t index = a[0] == "right" ? *n - 1 : *n % 3;
+  const std::int64_t index = a[0] == "right" ? n - 1 : n % 3;
   const GameObject* option = options->child(static_cast<std::size_t>(index));
   if (option == nullptr) {
     std::string what = "'";
@@ -76,10 +72,10 @@ void addInputCommands(ScriptDriver& driver) {
                               [&driver](const ScriptArgs& a) { return click(driver, a); }});
   driver.addCommand(
       "tap", {2, 2,
-              [](const ScriptArgs& a) -> std::optional<std::string> {
+              [](const ScriptArgs& a) -> Status {
                 for (const std::string& s : a)
-                  if (!parseNumber(s)) return "a coordinate must be a number, not '" + s + "'";
-                return std::nullopt;
+                  if (!parseNumber(s)) return Error{"a coordinate must be a number, not '" + s + "'"};
+                return {};
               },
               [&driver](const ScriptArgs& a) {
                 const Vec2 p{static_cast<float>(*parseNumber(a[0])), static_cast<float>(*parseNumber(a[1]))};
@@ -95,17 +91,18 @@ void addInputCommands(ScriptDriver& driver) {
                        return StepResult::held();
                      }});
   driver.addCommand("expect-click", {2, 2,
-                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
-                                       if (auto e = checkTarget(driver, a[0])) return e;
+                                     [&driver](const ScriptArgs& a) -> Status {
+                                       if (auto e = checkTarget(driver, a[0]); !e) return e;
                                        return checkChoice(a[1], {"reaches", "blocked"});
                                      },
                                      [&driver](const ScriptArgs& a) { return expectClick(driver, a); }});
   driver.addCommand("answer", {1, 1,
-                               [&driver](const ScriptArgs& a) -> std::optional<std::string> {
+                               [&driver](const ScriptArgs& a) -> Status {
                                  const AnswerRule& rule = driver.answerRule();
                                  if (rule.logPrefix.empty() || rule.options.empty())
-                                   return std::string("this program sets no answer rule");
-                                 if (auto e = checkTarget(driver, rule.options)) return "the options: " + *e;
+                                   return Error{"this program sets no answer rule"};
+                                 if (auto e = checkTarget(driver, rule.options); !e)
+                                   return Error{"the options: " + e.error().message};
                                  return checkChoice(a[0], {"right", "wrong"});
                                },
                                [&driver](const ScriptArgs& a) { return answer(driver, a); }});

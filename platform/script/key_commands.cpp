@@ -24,14 +24,14 @@ KeyWord keyWord(const ScriptArgs& a) {
   return k;
 }
 
-std::optional<std::string> checkKey(const ScriptArgs& a) {
+Status checkKey(const ScriptArgs& a) {
   const KeyWord k = keyWord(a);
-  if (isWalkKey(k.name) || (!k.shift && isKeyName(k.name))) return std::nullopt;
+  if (isWalkKey(k.name) || (!k.shift && isKeyName(k.name))) return {};
   std::string why = "'";
   if (k.shift) why += kShift;
   why += k.name;
   why += "' is not a key name";
-  return why;
+  return Error{why};
 }
 
 StepResult expectFocus(ScriptDriver& driver, const ScriptArgs& a) {
@@ -56,17 +56,17 @@ void addKeyCommands(ScriptDriver& driver) {
                               return StepResult::held();
                             }});
   driver.addCommand("pad", {1, 1,
-                            [](const ScriptArgs& a) -> std::optional<std::string> {
-                              if (isPadButtonName(a[0])) return std::nullopt;
-                              return "'" + a[0] + "' is not a gamepad button name";
+                            [](const ScriptArgs& a) -> Status {
+                              if (isPadButtonName(a[0])) return {};
+                              return Error{"'" + a[0] + "' is not a gamepad button name"};
                             },
                             [&driver](const ScriptArgs& a) {
                               driver.engine().keys().pressPad(a[0]);
                               return StepResult::held();
                             }});
   driver.addCommand("expect-focus", {1, 1,
-                                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
-                                       if (a[0] == "none") return std::nullopt;
+                                     [&driver](const ScriptArgs& a) -> Status {
+                                       if (a[0] == "none") return {};
                                        return checkTarget(driver, a[0]);
                                      },
                                      [&driver](const ScriptArgs& a) { return expectFocus(driver, a); }});

@@ -9,19 +9,20 @@ namespace ys {
 
 namespace {
 
-std::optional<std::string> checkCount(const std::string& text) {
+Status checkCount(const std::string& text) {
   const auto n = parseInteger(text);
-  if (!n || *n < 0) return "the count must be a whole number, 0 or more, not '" + text + "'";
-  return std::nullopt;
+  if (!n || *n < 0) return Error{"the count must be a whole number, 0 or more, not '" + text + "'"};
+  return {};
 }
 
 // A name inside the data folder: relative and never climbing out of it.
-std::optional<std::string> checkDataName(const std::string& name) {
+Status checkDataName(const std::string& name) {
   const std::filesystem::path p(name);
-  if (name.empty() || p.is_absolute()) return "'" + name + "' must be a path relative to the data folder";
+  if (name.empty() || p.is_absolute())
+    return Error{"'" + name + "' must be a path relative to the data folder"};
   for (const auto& part : p)
-    if (part == "..") return "'" + name + "' must stay inside the data folder";
-  return std::nullopt;
+    if (part == "..") return Error{"'" + name + "' must stay inside the data folder"};
+  return {};
 }
 
 StepResult compareCount(std::size_t found, const std::string& expected, const std::string& what) {
@@ -30,13 +31,13 @@ StepResult compareCount(std::size_t found, const std::string& expected, const st
 }
 
 // `played N` or `silent`.
-std::optional<std::string> checkSoundExpectation(const ScriptArgs& a) {
+Status checkSoundExpectation(const ScriptArgs& a) {
   if (a[1] == "silent") {
-    if (a.size() == 2) return std::nullopt;
-    return "'silent' takes nothing after it";
+    if (a.size() == 2) return {};
+    return Error{"'silent' takes nothing after it"};
   }
-  if (a[1] != "played") return "expected 'played N' or 'silent', not '" + a[1] + "'";
-  if (a.size() != 3) return "'played' needs a count";
+  if (a[1] != "played") return Error{"expected 'played N' or 'silent', not '" + a[1] + "'"};
+  if (a.size() != 3) return Error{"'played' needs a count"};
   return checkCount(a[2]);
 }
 
@@ -70,8 +71,8 @@ void addRecordExpectations(ScriptDriver& driver) {
                                      return compareCount(n, a[1], "equal it");
                                    }});
   driver.addCommand("expect-log~", {2, 2,
-                                    [](const ScriptArgs& a) -> std::optional<std::string> {
-                                      if (auto e = checkRegex(a[0])) return e;
+                                    [](const ScriptArgs& a) -> Status {
+                                      if (auto e = checkRegex(a[0]); !e) return e;
                                       return checkCount(a[1]);
                                     },
                                     [&driver](const ScriptArgs& a) {
@@ -83,8 +84,8 @@ void addRecordExpectations(ScriptDriver& driver) {
                                        return expectSound(driver.engine(), a);
                                      }});
   driver.addCommand("expect-file", {2, 2,
-                                    [](const ScriptArgs& a) -> std::optional<std::string> {
-                                      if (auto e = checkDataName(a[0])) return e;
+                                    [](const ScriptArgs& a) -> Status {
+                                      if (auto e = checkDataName(a[0]); !e) return e;
                                       return checkChoice(a[1], {"exists", "missing"});
                                     },
                                     [&driver](const ScriptArgs& a) {

@@ -76,19 +76,20 @@ Result<std::vector<ScriptDriver::Line>> ScriptDriver::parse(std::string_view scr
                    " bytes (it begins '" + excerpt(raw, kQuotedLongLineBytes) + "')"};
     const std::string text = excerpt(trimmed(raw), kQuotedLineBytes);
     const std::string where = "line " + std::to_string(number) + ": " + text + ": ";
-    LexedLine lexed = lexScriptLine(raw);
-    if (lexed.error) return Error{where + *lexed.error};
-    if (lexed.words.empty()) continue;
-    const std::string name = lexed.words.front();
+    Result<std::vector<std::string>> lexed = lexScriptLine(raw);
+    if (!lexed) return Error{where + lexed.error().message};
+    const std::vector<std::string>& words = lexed.value();
+    if (words.empty()) continue;
+    const std::string name = words.front();
     const auto it = commands_.find(name);
     if (it == commands_.end()) return Error{where + "unknown command '" + name + "'"};
     const ScriptCommand& command = it->second;
-    ScriptArgs args(lexed.words.begin() + 1, lexed.words.end());
+    ScriptArgs args(words.begin() + 1, words.end());
     if (args.size() < command.minArgs || args.size() > command.maxArgs)
       return Error{where + name + " takes " + argumentCount(command) + ", not " +
                    std::to_string(args.size())};
     if (command.check)
-      if (auto error = command.check(args)) return Error{where + *error};
+      if (const Status checked = command.check(args); !checked) return Error{where + checked.error().message};
     lines.push_back({number, text, std::move(args), &command});
   }
   return lines;

@@ -36,7 +36,7 @@ using ScriptArgs = std::vector<std::string>;
 struct ScriptCommand {
   std::size_t minArgs = 0;
   std::size_t maxArgs = 0;
-  std::function<std::optional<std::string>(const ScriptArgs&)> check;  // an error, or nothing
+  std::function<Status(const ScriptArgs&)> check;
   std::function<StepResult(const ScriptArgs&)> run;
 };
 

@@ -8,14 +8,14 @@ bool isBlank(char c) {
 }
 }  // namespace
 
-LexedLine lexScriptLine(std::string_view line) {
-  LexedLine out;
+Result<std::vector<std::string>> lexScriptLine(std::string_view line) {
+  std::vector<std::string> words;
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && isBlank(line[i])) ++i;
     if (i == line.size()) break;
     const bool commentStart =
-        line[i] == '#' && (out.words.empty() || i + 1 == line.size() || isBlank(line[i + 1]));
+        line[i] == '#' && (words.empty() || i + 1 == line.size() || isBlank(line[i + 1]));
     if (commentStart) break;
     std::string word;
     if (line[i] == '"') {
@@ -33,26 +33,17 @@ LexedLine lexScriptLine(std::string_view line) {
         }
         word += c;
       }
-      if (!closed) {
-        out.error = "unterminated quote";
-        return out;
-      }
-      if (i < line.size() && !isBlank(line[i])) {
-        out.error = "a quoted text must be followed by a blank";
-        return out;
-      }
+      if (!closed) return Error{"unterminated quote"};
+      if (i < line.size() && !isBlank(line[i])) return Error{"a quoted text must be followed by a blank"};
     } else {
       while (i < line.size() && !isBlank(line[i])) {
-        if (line[i] == '"') {
-          out.error = "a quote inside a word (quote the whole word)";
-          return out;
-        }
+        if (line[i] == '"') return Error{"a quote inside a word (quote the whole word)"};
         word += line[i++];
       }
     }
-    out.words.push_back(std::move(word));
+    words.push_back(std::move(word));
   }
-  return out;
+  return words;
 }
 
 }  // namespace ys

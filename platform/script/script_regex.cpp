@@ -417,13 +417,13 @@ bool finds(const std::vector<Step>& steps, const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> regexError(const std::string& pattern) {
+Status checkRegexSyntax(const std::string& pattern) {
   try {
     compile(pattern);
   } catch (const Failure& failure) {
-    return failure.what;
+    return Error{failure.what};
   }
-  return std::nullopt;
+  return {};
 }
 
 bool regexFinds(const std::string& pattern, const std::string& text) {

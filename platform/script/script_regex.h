@@ -1,13 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
+
 namespace ys {
 
-/// Why `pattern` is not an ECMAScript regular expression, or nothing when it is one.
-std::optional<std::string> regexError(const std::string& pattern);
+/// Success when `pattern` is an ECMAScript regular expression, else an error saying why it is not.
+Status checkRegexSyntax(const std::string& pattern);
 
 /// Whether the ECMAScript regular expression `pattern` (a valid one) matches somewhere in `text`.
 bool regexFinds(const std::string& pattern, const std::string& text);

@@ -20,16 +20,16 @@ std::string trueFalse(bool b) {
   return b ? "true" : "false";
 }
 
-std::optional<std::string> checkValue(const std::string& prop, const std::string& value) {
+Status checkValue(const std::string& prop, const std::string& value) {
   if (prop == "active" || prop == "self" || prop == "interactable")
     return checkChoice(value, {"true", "false"});
   if (prop == "outline") return checkChoice(value, {"on", "off"});
   if (prop == "motion") return checkChoice(value, {"moving", "rest"});
-  if (prop == "fill" && !parseNumber(value)) return "the fill must be a number, not '" + value + "'";
+  if (prop == "fill" && !parseNumber(value)) return Error{"the fill must be a number, not '" + value + "'"};
   if (prop == "color" && !parseHexColor(value))
-    return "a colour is #RRGGBB or #RRGGBBAA, not '" + value + "'";
+    return Error{"a colour is #RRGGBB or #RRGGBBAA, not '" + value + "'"};
   if (prop == "text~") return checkRegex(value);
-  return std::nullopt;
+  return {};
 }
 
 StepResult compare(const std::string& what, const std::string& found, const std::string& expected) {
@@ -102,10 +102,11 @@ StepResult expectEngine(const ScriptDriver& driver, const std::string& prop, con
 void addStateExpectations(ScriptDriver& driver) {
   driver.addCommand(
       "expect", {3, 3,
-                 [&driver](const ScriptArgs& a) -> std::optional<std::string> {
-                   if (auto e = checkTarget(driver, a[0])) return e;
+                 [&driver](const ScriptArgs& a) -> Status {
+                   if (auto e = checkTarget(driver, a[0]); !e) return e;
                    if (auto e = checkChoice(a[1], {"active", "self", "text", "text~", "plain", "color",
-                                                   "sprite", "fill", "interactable", "outline", "motion"}))
+                                                   "sprite", "fill", "interactable", "outline", "motion"});
+                       !e)
                      return e;
                    return checkValue(a[1], a[2]);
                  },
@@ -117,15 +118,15 @@ void addStateExpectations(ScriptDriver& driver) {
                  }});
   driver.addCommand("expect-engine",
                     {2, 2,
-                     [&driver](const ScriptArgs& a) -> std::optional<std::string> {
-                       if (auto e = checkChoice(a[0], {"time-scale", "audio-paused", "quit", "music"}))
+                     [&driver](const ScriptArgs& a) -> Status {
+                       if (auto e = checkChoice(a[0], {"time-scale", "audio-paused", "quit", "music"}); !e)
                          return e;
                        if (a[0] == "time-scale" && !parseNumber(a[1]))
-                         return "the time scale must be a number, not '" + a[1] + "'";
+                         return Error{"the time scale must be a number, not '" + a[1] + "'"};
                        if (a[0] == "audio-paused" || a[0] == "quit")
                          return checkChoice(a[1], {"true", "false"});
                        if (a[0] == "music" && a[1] != "none") return checkTarget(driver, a[1]);
-                       return std::nullopt;
+                       return {};
                      },
                      [&driver](const ScriptArgs& a) { return expectEngine(driver, a[0], a[1]); }});
 }

@@ -1,7 +1,5 @@
 #include "target_path.h"
 
-#include <charconv>
-
 #include "number_text.h"
 
 namespace ys {
@@ -95,25 +93,17 @@ std::string describeChildren(const GameObject& o) {
 }
 
 // Walks `steps` from `from` (or from the roots when nullptr); `shown` is how the start is written.
-GameObject* walk(GameObject* from, const std::vector<std::string>& steps, const Engine& engine,
-                 std::string shown, std::string& why) {
+Result<GameObject*> walk(GameObject* from, const std::vector<std::string>& steps, const Engine& engine,
+                         std::string shown) {
   GameObject* current = from;
   for (const std::string& step : steps) {
-    GameObject* next = nullptr;
-    if (current == nullptr) {
-      next = engine.find("/" + step);
-      if (next == nullptr) why = "no root object '" + step + "'";
-    } else if (step.front() == '#') {
-      std::size_t n = 0;
-      const auto [end, ec] = std::from_chars(step.data() + 1, step.data() + step.size(), n);
-      if (ec == std::errc{} && end == step.data() + step.size()) next = current->child(n);
-      if (next == nullptr)
-        why = "'" + shown + "' has no child " + step + " (it has " + describeChildren(*current) + ")";
-    } else {
-      next = current->findChild(step);
-      if (next == nullptr) why = "'" + shown + "' has no child '" + step + "'";
+    GameObject* next = current == nullptr ? engine.find("/" + step) : current->childByStep(step);
+    if (next == nullptr) {
+      if (current == nullptr) return Error{"no root object '" + step + "'"};
+      if (step.front() == '#')
+        return Error{"'" + shown + "' has no child " + step + " (it has " + describeChildren(*current) + ")"};
+      return Error{"'" + shown + "' has no child '" + step + "'"};
     }
-    if (next == nullptr) return nullptr;
     current = next;
     shown = current->path();
   }
@@ -127,7 +117,7 @@ std::string handlerText(const Target& t) {
   return s;
 }
 
-GameObject* resolveHandler(const Target& t, const Engine& engine, std::string& why) {
+Result<GameObject*> resolveHandler(const Target& t, const Engine& engine) {
   std::vector<GameObject*> bound;
   engine.forEachObject([&](GameObject& o) {
     if (o.button() == nullptr) return;
@@ -143,15 +133,13 @@ GameObject* resolveHandler(const Target& t, const Engine& engine, std::string& w
     if (o->activeInHierarchy()) active.push_back(o);
   if (active.size() == 1) return active.front();
   if (active.empty() && bound.size() == 1) return bound.front();
-  if (bound.empty()) {
-    why = "no button is bound to " + handlerText(t);
-  } else if (active.empty()) {
-    why = std::to_string(bound.size()) + " buttons are bound to " + handlerText(t) + " and none is active";
-  } else {
-    why = std::to_string(active.size()) + " active buttons are bound to " + handlerText(t) + ":";
-    for (const GameObject* o : active) why += " '" + o->path() + "'";
-  }
-  return nullptr;
+  if (bound.empty()) return Error{"no button is bound to " + handlerText(t)};
+  if (active.empty())
+    return Error{std::to_string(bound.size()) + " buttons are bound to " + handlerText(t) +
+                 " and none is active"};
+  std::string why = std::to_string(active.size()) + " active buttons are bound to " + handlerText(t) + ":";
+  for (const GameObject* o : active) why += " '" + o->path() + "'";
+  return Error{why};
 }
 
 }  // namespace
@@ -218,44 +206,25 @@ Result<FieldStart> fieldStartOf(const Target& target, const ComponentRegistry* r
                holders.front()->name + "." + target.member + " or another of them"};
 }
 
-namespace {
-
-GameObject* resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
-                          const ComponentRegistry* registry, std::string& why) {
+Result<GameObject*> resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
+                                  const ComponentRegistry* registry) {
   switch (target.kind) {
     case Target::Kind::Object:
-      return walk(nullptr, target.steps, engine, "", why);
+      return walk(nullptr, target.steps, engine, "");
     case Target::Kind::Handler:
-      return resolveHandler(target, engine, why);
+      return resolveHandler(target, engine);
     case Target::Kind::Field:
       break;
   }
   const Result<FieldStart> start = fieldStartOf(target, registry);
-  if (!start) {
-    why = start.error().message;
-    return nullptr;
-  }
+  if (!start) return start.error();
   const std::string name = target.component + "." + start.value().field;
   for (const SceneFieldRecord& f : scene.fields) {
     if (f.component != target.component || f.field != start.value().field) continue;
-    if (f.object == nullptr) {
-      why = "scene field " + name + " does not point to an object";
-      return nullptr;
-    }
-    return walk(f.object, start.value().steps, engine, f.object->path(), why);
+    if (f.object == nullptr) return Error{"scene field " + name + " does not point to an object"};
+    return walk(f.object, start.value().steps, engine, f.object->path());
   }
-  why = "no scene field " + name;
-  return nullptr;
-}
-
-}  // namespace
-
-Result<GameObject*> resolveTarget(const Target& target, const Engine& engine, const LoadedScene& scene,
-                                  const ComponentRegistry* registry) {
-  std::string why;
-  GameObject* found = resolveTarget(target, engine, scene, registry, why);
-  if (found == nullptr) return Error{why};
-  return found;
+  return Error{"no scene field " + name};
 }
 
 }  // namespace ys

@@ -10,18 +10,19 @@ namespace {
 constexpr std::int64_t kMaxFrames = 10'000'000;
 constexpr double kFrameOf60Hz = 1.0 / 60.0;
 
-std::optional<std::string> checkFrameCount(const std::string& text) {
+Status checkFrameCount(const std::string& text) {
   const auto n = parseInteger(text);
   if (!n || *n < 0 || *n > kMaxFrames)
-    return "the frame count must be a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" +
-           text + "'";
-  return std::nullopt;
+    return Error{"the frame count must be a whole number from 0 to " + std::to_string(kMaxFrames) +
+                 ", not '" + text + "'"};
+  return {};
 }
 
-std::optional<std::string> checkSeconds(const std::string& text, const char* what) {
+Status checkSeconds(const std::string& text, const char* what) {
   const auto s = parseNumber(text);
-  if (!s || *s < 0) return std::string(what) + " must be a number of seconds, 0 or more, not '" + text + "'";
-  return std::nullopt;
+  if (!s || *s < 0)
+    return Error{std::string(what) + " must be a number of seconds, 0 or more, not '" + text + "'"};
+  return {};
 }
 
 // Frames of 1/60 s that cover `seconds`, or nothing when that is more than kMaxFrames (or `seconds` is
@@ -36,10 +37,10 @@ std::optional<std::uint64_t> framesFor(double seconds) {
 
 void addTimeCommands(ScriptDriver& driver) {
   driver.addCommand("frames", {1, 2,
-                               [](const ScriptArgs& a) -> std::optional<std::string> {
-                                 if (auto e = checkFrameCount(a[0])) return e;
+                               [](const ScriptArgs& a) -> Status {
+                                 if (auto e = checkFrameCount(a[0]); !e) return e;
                                  if (a.size() == 2) return checkSeconds(a[1], "the frame time");
-                                 return std::nullopt;
+                                 return {};
                                },
                                [&driver](const ScriptArgs& a) {
                                  const double dt = a.size() == 2 ? *parseNumber(a[1]) : kFrameOf60Hz;
@@ -47,12 +48,12 @@ void addTimeCommands(ScriptDriver& driver) {
                                  return StepResult::held();
                                }});
   driver.addCommand("wait", {1, 1,
-                             [](const ScriptArgs& a) -> std::optional<std::string> {
-                               if (auto e = checkSeconds(a[0], "the wait")) return e;
+                             [](const ScriptArgs& a) -> Status {
+                               if (auto e = checkSeconds(a[0], "the wait"); !e) return e;
                                if (!framesFor(*parseNumber(a[0])))
-                                 return "the wait is too long: at most " + std::to_string(kMaxFrames) +
-                                        " frames of 1/60 s, not '" + a[0] + "'";
-                               return std::nullopt;
+                                 return Error{"the wait is too long: at most " + std::to_string(kMaxFrames) +
+                                              " frames of 1/60 s, not '" + a[0] + "'"};
+                               return {};
                              },
                              [&driver](const ScriptArgs& a) {
                                driver.runFrames(*framesFor(*parseNumber(a[0])), kFrameOf60Hz);

@@ -13,6 +13,11 @@
 namespace ys::sdl {
 
 namespace {
+// SDL_mixer reads a clip from its bytes; the stream closes with what it decodes.
+SDL_RWops* readFrom(const std::vector<std::uint8_t>& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 // Without a sound card or a sound server SDL would still try every audio driver, and the ALSA
 // library prints a page of errors on the way: better to know beforehand and say it in one line.
 bool soundOutputLikely() {
@@ -87,9 +92,9 @@ Mix_Chunk* AudioPlayer::chunk(const Engine& engine, const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it == chunks_.end()) {
     ChunkPtr decoded;
-    if (const auto file = engine.resources().soundFile(clip)) {
-      decoded.reset(Mix_LoadWAV(file->c_str()));
-      if (!decoded) std::fprintf(stderr, "sound: cannot play %s (%s)\n", file->c_str(), Mix_GetError());
+    if (const auto bytes = engine.resources().loadClip(clip)) {
+      decoded.reset(Mix_LoadWAV_RW(readFrom(*bytes), 1));
+      if (!decoded) std::fprintf(stderr, "sound: cannot play %s (%s)\n", clip.c_str(), Mix_GetError());
     }
     // A sound that cannot be decoded is remembered as such, so it is not tried (and reported) again.
     it = chunks_.emplace(clip, std::move(decoded)).first;
@@ -102,11 +107,12 @@ void AudioPlayer::playClip(const Engine& engine, const std::string& clip) {
   music_.reset();
   clip_ = clip;
   if (clip.empty()) return;
-  const auto file = engine.resources().musicFile(clip);
-  if (!file) return;
-  music_.reset(Mix_LoadMUS(file->c_str()));
+  auto bytes = engine.resources().loadClip(clip);
+  if (!bytes) return;
+  musicBytes_ = std::move(*bytes);
+  music_.reset(Mix_LoadMUS_RW(readFrom(musicBytes_), 1));
   if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) {
-    std::fprintf(stderr, "sound: cannot play %s (%s)\n", file->c_str(), Mix_GetError());
+    std::fprintf(stderr, "sound: cannot play %s (%s)\n", clip.c_str(), Mix_GetError());
     music_.reset();
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sdl_handles.h"
 
@@ -36,6 +37,8 @@ class AudioPlayer {
 
   bool subsystem_ = false, open_ = false;
   std::string clip_;  // resource path of what plays; empty for nothing
+  // The music is decoded from these bytes as it plays, so they outlive it (declared first).
+  std::vector<std::uint8_t> musicBytes_;
   MusicPtr music_;
   bool paused_ = false;
   std::uint64_t soundsPlayed_ = 0;  // serial of the last one-shot start played

@@ -43,7 +43,8 @@ Status writePng(int width, int height, const ReadRows& read, const std::string& 
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
   for (int top = 0; top < height; top += kStripRows) {
     const int rows = std::min(kStripRows, height - top);
-    if (!read(top, rows, strip.data())) return Error{"cannot read the frame"};
+    if (const Status got = read(top, rows, strip.data()); !got)
+      return Error{"cannot read the frame" + (got.error().message.empty() ? "" : ": " + got.error().message)};
     for (int y = 0; y < rows; ++y)
       png_write_row(w.png, strip.data() + static_cast<std::size_t>(y) * rowBytes);
   }

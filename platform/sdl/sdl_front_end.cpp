@@ -93,8 +93,8 @@ class SdlFrontEnd final : public FrontEnd {
 SdlFrontEnd::SdlFrontEnd(const SdlOptions& options)
     : libraries_(options.offscreen), offscreen_(options.offscreen) {
   const auto fail = [&](std::string message) { startError_ = std::move(message); };
-  if (libraries_.error()) {
-    fail(*libraries_.error());
+  if (!libraries_.status()) {
+    fail(libraries_.status().error().message);
     return;
   }
 
@@ -289,19 +289,16 @@ Status SdlFrontEnd::screenshot(const Engine& engine, const std::string& path) {
     painter_->paint(list_, engine.resources(), Letterbox(kReferenceW, kReferenceH), true);
   }
   // Without alpha: blended text leaves the frame not quite opaque, which a picture should not show.
-  std::string readError;
-  const ReadRows read = [&](int top, int rows, std::uint8_t* pixels) {
+  const ReadRows read = [&](int top, int rows, std::uint8_t* pixels) -> Status {
     const SDL_Rect strip{0, top, kReferenceW, rows};
     if (SDL_RenderReadPixels(renderer_.get(), &strip, SDL_PIXELFORMAT_RGB24, pixels, kReferenceW * 3) == 0)
-      return true;
-    readError = SDL_GetError();
-    return false;
+      return {};
+    return Error{SDL_GetError()};
   };
   const Status written = writePng(kReferenceW, kReferenceH, read, path);
   if (!offscreen_) SDL_SetRenderTarget(renderer_.get(), nullptr);
   // The caller names the command; a prefix here was shown twice ("screenshot: screenshot: ...").
-  if (!written) return Error{written.error().message + (readError.empty() ? "" : ": " + readError)};
-  return {};
+  return written;
 }
 
 }  // namespace

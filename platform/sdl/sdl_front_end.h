@@ -1,7 +1,8 @@
 #pragma once
 
 // Implements FrontEnd (platform/engine/front_end.h) on SDL2: a window, or an offscreen frame; its
-// pictures, taps, keys, music and screenshots. A row of app/front_end_choice.cpp makes it.
+// pictures, clicks and touches as taps, keys and game controllers, dropped files, music and one-shot
+// sounds, and screenshots. Its row in the table of front ends is app/sdl_front_end_row.cpp.
 
 #include <memory>
 #include <string>

@@ -26,23 +26,23 @@ SdlLibraries::SdlLibraries(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
   } else if (!displayReachable()) {
-    error_ = "no display found (use --offscreen or --headless)";
+    status_ = Error{"no display found (use --offscreen or --headless)"};
     return;
   }
   // Sprites are rasterised at their drawn size, but a stretched texture still looks better smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+    status_ = Error{std::string("cannot start SDL video: ") + SDL_GetError()};
     return;
   }
   sdl_ = true;
   if (TTF_Init() != 0) {
-    error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    status_ = Error{std::string("cannot start SDL_ttf: ") + TTF_GetError()};
     return;
   }
   ttf_ = true;
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    error_ = std::string("cannot start SDL_image: ") + IMG_GetError();
+    status_ = Error{std::string("cannot start SDL_image: ") + IMG_GetError()};
     return;
   }
   img_ = true;

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "platform/base/result.h"
 
 namespace ys::sdl {
 
@@ -18,11 +18,11 @@ class SdlLibraries {
   SdlLibraries(const SdlLibraries&) = delete;
   SdlLibraries& operator=(const SdlLibraries&) = delete;
 
-  /// Why SDL could not be brought up, or nothing when it is up.
-  const std::optional<std::string>& error() const { return error_; }
+  /// Success when SDL is up, else why it could not be brought up.
+  const Status& status() const { return status_; }
 
  private:
-  std::optional<std::string> error_;
+  Status status_;
   bool sdl_ = false, ttf_ = false, img_ = false;
   // SDL shares one pixel format object among all surfaces of that format, on every thread, and frees
   // it with the last of them. Held from here, on the main thread before any rasterising thread

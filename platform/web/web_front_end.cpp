@@ -146,7 +146,7 @@ class WebFrontEnd final : public FrontEnd {
     // Looked up only when the clip changes: assets do not change while the game runs.
     if (clip != clip_) {
       clip_ = clip;
-      clipFile_ = engine.resources().musicFile(clip_).value_or("");
+      clipFile_ = engine.resources().clipFile(clip_).value_or("");
     }
     if (clipFile_ != musicFile_ || engine.audioPaused() != musicPaused_ || !musicSent_) {
       musicFile_ = clipFile_;
@@ -162,7 +162,7 @@ class WebFrontEnd final : public FrontEnd {
   void playStartedSounds(const Engine& engine) {
     for (const SoundStart& start : engine.sounds().startsAfter(soundsPlayed_)) {
       soundsPlayed_ = start.serial;
-      if (const auto file = engine.resources().soundFile(start.clip)) ys_page_sound(file->c_str());
+      if (const auto file = engine.resources().clipFile(start.clip)) ys_page_sound(file->c_str());
     }
   }
 

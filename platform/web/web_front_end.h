@@ -1,7 +1,8 @@
 #pragma once
 
 // Implements FrontEnd (platform/engine/front_end.h) in a browser page: the canvas, the page's pointer
-// and key events, its audio and live region; no screenshots. A row of app/front_end_choice.cpp makes it.
+// and key events, music and one-shot sounds through the page's audio, its live region and accessible
+// controls; no screenshots. Its row in the table of front ends is app/web_front_end_row.cpp.
 
 #include <memory>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "app/advert_script.h"
 #include "tests/platform/adnet/report_recorder.h"
+#include "tests/support/error_of.h"
 
 namespace ys::adnet {
 namespace {
@@ -13,15 +14,16 @@ const std::string kSecretId = "ca-app-pub-0000000000000000/1234567890";
 
 TEST(AdvertScriptChecks, RefuseUnknownWordsBeforeTheScriptRuns) {
   for (const char* verb : {"loaded", "no-fill", "reward", "close", "reward-thread", "close-thread"})
-    EXPECT_FALSE(checkAdsCommand(verb, true)) << verb;
-  EXPECT_TRUE(checkAdsCommand("load"));
+    EXPECT_FALSE(ys::test::errorOf(checkAdsCommand(verb, true))) << verb;
+  EXPECT_TRUE(ys::test::errorOf(checkAdsCommand("load")));
 
   // A build without threads refuses only the words that need one, and says why.
   for (const char* verb : {"loaded", "no-fill", "reward", "close"})
-    EXPECT_FALSE(checkAdsCommand(verb, false));
+    EXPECT_FALSE(ys::test::errorOf(checkAdsCommand(verb, false)));
   for (const char* verb : {"reward-thread", "close-thread"})
-    EXPECT_EQ(checkAdsCommand(verb, false), "this build has no threads: 'ads " + std::string(verb) +
-                                                "' cannot post a report from another thread");
+    EXPECT_EQ(ys::test::errorOf(checkAdsCommand(verb, false)),
+              "this build has no threads: 'ads " + std::string(verb) +
+                  "' cannot post a report from another thread");
 
   struct Case {
     const char* property;
@@ -34,7 +36,8 @@ TEST(AdvertScriptChecks, RefuseUnknownWordsBeforeTheScriptRuns) {
         Case{"last-request", "accepted", true}, Case{"last-request", "rejected", true},
         Case{"last-request", "no-id", true}, Case{"last-request", "none", false},
         Case{"showing", "true", true}, Case{"showing", "yes", false}, Case{"loaded", "true", false}})
-    EXPECT_EQ(!checkAdsExpectation(c.property, c.value), c.valid) << c.property << " " << c.value;
+    EXPECT_EQ(!ys::test::errorOf(checkAdsExpectation(c.property, c.value)), c.valid)
+        << c.property << " " << c.value;
 }
 
 class AdvertScript : public ::testing::Test {
@@ -44,9 +47,11 @@ class AdvertScript : public ::testing::Test {
   test::ReportRecorder recorder{network.rewardedVideo()};
 
   void load(const std::optional<std::string>& id) { network.rewardedVideo().load({}, id); }
-  std::optional<std::string> run(const std::string& verb) { return runAdsCommand(network, verb); }
+  std::optional<std::string> run(const std::string& verb) {
+    return ys::test::errorOf(runAdsCommand(network, verb));
+  }
   std::optional<std::string> expect(const std::string& property, const std::string& value) {
-    return expectAds(network, property, value);
+    return ys::test::errorOf(expectAds(network, property, value));
   }
 };
 

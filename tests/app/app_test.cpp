@@ -179,7 +179,7 @@ TEST(LegacyData, MovesTheGamesEntriesOnlyIntoAFolderWithoutThem) {
     };
     for (const auto& e : c.oldEntries) put(legacy, e);
     for (const auto& e : c.newEntries) put(current, e);
-    EXPECT_EQ(adoptLegacyData(legacy, current).logLine, std::nullopt) << c.name;
+    EXPECT_TRUE(adoptLegacyData(legacy, current).move.ok()) << c.name;
     const auto files = [](const std::string& folder) {
       std::vector<std::string> found;
       if (!fs::exists(folder)) return found;
@@ -240,7 +240,7 @@ TEST(LegacyData, AMoveCutShortIsFinishedByTheNextStart) {
       fs::rename(legacy + "/" + kOldEntries[i], current + "/" + kOldEntries[i]);
 
     const LegacyAdoption adoption = adoptLegacyData(legacy, current);
-    EXPECT_EQ(adoption.logLine, std::nullopt);
+    EXPECT_TRUE(adoption.move.ok());
     EXPECT_EQ(adoption.dataFolder, current);
     EXPECT_EQ(namesIn(current), all) << "every save in the new folder, and the mark gone";
     EXPECT_FALSE(fs::exists(root.path("YediSoru"))) << "the emptied old folders go";
@@ -268,11 +268,11 @@ TEST(LegacyData, AFailedMoveLeavesBothFoldersAsTheyWereAndIsTriedAgain) {
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
     const LegacyAdoption adoption = adoptLegacyData(legacy, current);
-    ASSERT_NE(adoption.logLine, std::nullopt);
-    EXPECT_EQ(adoption.logLine->rfind(
+    ASSERT_FALSE(adoption.move.ok());
+    EXPECT_EQ(adoption.move.error().message.rfind(
                   "Eski kayıtlar taşınamadı, bu oturum eski klasörden oynanıyor: cannot move '", 0),
               0u)
-        << *adoption.logLine;
+        << adoption.move.error().message;
     EXPECT_EQ(adoption.dataFolder, legacy) << "the player's saves are played";
     EXPECT_EQ(namesIn(legacy), all);
     EXPECT_EQ(namesIn(current), std::vector<std::string>{}) << "no mark left: the next start begins afresh";

@@ -16,6 +16,7 @@
 #include "platform/adnet/scripted_network.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
+#include "tests/game/game_scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace ys::game::testing {
@@ -54,10 +55,7 @@ class RealScene {
   void load() {
     engine.log().setEcho(false);
     engine.resources().setGeneratedDir(std::string(YEDISORU_BINARY_DIR) + "/generated-assets");
-    GameServices services;
-    services.adverts = &adverts;
-    registerComponents(registry, services);
-    const auto scene = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
+    const auto scene = loadGameScene(engine, registry, adverts);
     if (!scene) ADD_FAILURE() << scene.error().message;
     loaded = scene.ok();
   }

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   const ys::sdl::SdlLibraries libraries(true);
-  if (libraries.error()) {
-    std::cerr << "yedisoru-ikon: " << *libraries.error() << '\n';
+  if (!libraries.status()) {
+    std::cerr << "yedisoru-ikon: " << libraries.status().error().message << '\n';
     return 1;
   }
   for (const int n : sizes) {

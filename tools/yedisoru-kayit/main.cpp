@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/nrbf/reader.h"
 #include "tools/yedisoru-kayit/stream_json.h"
 
@@ -18,20 +19,14 @@ constexpr const char* kUsage =
     "Prints each MS-NRBF stream (a save file, the session file) as a JSON document.\n";
 
 // Reads at most one byte past the reader's limit, so that an oversized file is refused, not loaded.
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& problem) {
+ys::Result<std::vector<std::uint8_t>> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = "cannot open the file";
-    return false;
-  }
-  bytes.resize(ys::nrbf::kMaxStreamBytes + 1);
+  if (!in) return ys::Error{"cannot open the file"};
+  std::vector<std::uint8_t> bytes(ys::nrbf::kMaxStreamBytes + 1);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
-    problem = "cannot read the file";
-    return false;
-  }
+  if (in.bad()) return ys::Error{"cannot read the file"};
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  return bytes;
 }
 
 }  // namespace
@@ -49,14 +44,13 @@ int main(int argc, char** argv) {
   int status = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string path = argv[i];
-    std::vector<std::uint8_t> bytes;
-    std::string problem;
-    if (!readFile(path, bytes, problem)) {
-      std::cerr << path << ": " << problem << "\n";
+    const auto bytes = readFile(path);
+    if (!bytes) {
+      std::cerr << path << ": " << bytes.error().message << "\n";
       status = 1;
       continue;
     }
-    const auto stream = ys::nrbf::read(bytes);
+    const auto stream = ys::nrbf::read(bytes.value());
     if (!stream) {
       std::cerr << path << ": " << stream.error().message << "\n";
       status = 1;

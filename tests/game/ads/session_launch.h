@@ -15,6 +15,7 @@
 #include "platform/adnet/advert_service.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_loader.h"
+#include "tests/game/game_scene.h"
 
 namespace ys::game::testing {
 
@@ -57,10 +58,7 @@ class SessionLaunch {
       : engine(config(dataDir)) {
     engine.log().setEcho(false);
     if (withSessionResource) engine.resources().setGeneratedDir(generatedAssetsFolder());
-    GameServices services;
-    services.adverts = &adverts;
-    registerComponents(registry, services);
-    const auto scene = loadSceneFile(engine, registry, engine.resources().assetsDir() + "/scene.json");
+    const auto scene = loadGameScene(engine, registry, adverts);
     if (!scene) ADD_FAILURE() << scene.error().message;
     engine.start();
   }

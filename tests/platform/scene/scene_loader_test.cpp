@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/scene/registry.h"
+#include "tests/support/memory_reader.h"
 
 namespace ys {
 namespace {
@@ -138,6 +139,22 @@ TEST_F(SceneLoaderTest, BuildsObjectsWidgetsAndRelativeRectangles) {
   EXPECT_FALSE(devam->activeSelf());
   EXPECT_FALSE(devam->button()->interactable);
   EXPECT_EQ(engine->find("/Canvas/Muzik")->music()->clip, "Muzik/Test");
+}
+
+// The scene's sprites and clips are looked up through the engine's store of resources, files or not.
+TEST_F(SceneLoaderTest, FindsItsResourcesInAStoreWithoutFiles) {
+  const auto storeHolding = [this](std::map<std::string, std::string> contents) {
+    engine = std::make_unique<Engine>(withAssets(assets));
+    engine->log().setEcho(false);
+    engine->resources() = Resources(std::make_unique<test::MemoryReader>(std::move(contents)));
+  };
+  storeHolding({{"Ikon/Yildiz.png", "png"}, {"Muzik/Test.wav", "wav"}});
+  ASSERT_EQ(load(sceneWith(kFields)), std::nullopt);
+  EXPECT_EQ(engine->find("/Canvas/Panel/Resim")->image()->sprite.path, "Ikon/Yildiz");
+
+  storeHolding({{"Ikon/Yildiz.png", "png"}});
+  EXPECT_EQ(load(sceneWith(kFields)),
+            "scene.json: object '/Canvas/Muzik': key 'music.clip': no music at resource path 'Muzik/Test'");
 }
 
 TEST_F(SceneLoaderTest, BindsFieldsBeforeStartAndRegistersComponentsInFileOrder) {

@@ -96,9 +96,9 @@ TEST_F(DriverTest, AFailedExpectationPrintsItsLineAndWhatWasFoundAndStopsTheScri
 TEST_F(DriverTest, AddedCommandsAreCheckedFirstAndRunInTurn) {
   std::vector<std::string> seen;
   driver->addCommand("ads", {1, 1,
-                             [](const ScriptArgs& a) -> std::optional<std::string> {
-                               if (a[0] == "loaded" || a[0] == "no-fill") return std::nullopt;
-                               return "expected loaded or no-fill";
+                             [](const ScriptArgs& a) -> Status {
+                               if (a[0] == "loaded" || a[0] == "no-fill") return {};
+                               return Error{"expected loaded or no-fill"};
                              },
                              [&](const ScriptArgs& a) {
                                seen.push_back(a[0]);

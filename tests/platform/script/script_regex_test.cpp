@@ -40,7 +40,7 @@ TEST(ScriptRegex, FindsWhatAnECMAScriptSearchFinds) {
       {"x*", "", true},
   };
   for (const Search& c : cases) {
-    EXPECT_FALSE(regexError(c.pattern).has_value()) << c.pattern;
+    EXPECT_TRUE(checkRegexSyntax(c.pattern).ok()) << c.pattern;
     EXPECT_EQ(regexFinds(c.pattern, c.text), c.found) << c.pattern << " in '" << c.text << "'";
   }
 }
@@ -62,7 +62,11 @@ TEST(ScriptRegex, RefusesWhatItCannotMatchWithAReason) {
       {std::string(60, '(') + std::string(60, ')'), "groups nested more than 50 deep"},
       {std::string(1001, 'a'), "longer than 1000 bytes"},
   };
-  for (const auto& [pattern, why] : cases) EXPECT_EQ(regexError(pattern), why) << pattern.substr(0, 40);
+  for (const auto& [pattern, why] : cases) {
+    const Status syntax = checkRegexSyntax(pattern);
+    ASSERT_FALSE(syntax.ok()) << pattern.substr(0, 40);
+    EXPECT_EQ(syntax.error().message, why) << pattern.substr(0, 40);
+  }
 }
 
 TEST(ScriptRegex, ALongLineAgainstARepeatedAlternationNeitherOverflowsNorMisses) {
