@@ -17,6 +17,9 @@ const SPRITES_BEGUN_PER_FRAME = 4;
 // the preloader's clock lost what a frame took past a third of a second. Each is made whole: drawn
 // in bands, a large one cost nearly as much a band as whole.
 const MAKING_MS_PER_FRAME = 8;
+// Pixels past which a sprite costs a frame's time on its own (the background, 2.4 million, took some
+// 50 ms on this machine).
+const LARGE_SPRITE_PIXELS = 1e6;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -358,8 +361,11 @@ export class CanvasPainter {
     }
     if (made.done) return made.canvas;
     // While the page's picture covers the canvas, sprites are made as many a frame as fit in its
-    // time, and at least one.
-    if (this.madeThisFrame > 0 && performance.now() >= this.makeUntil) {
+    // time, and at least one; a large one (the background) only as the first of its frame, since
+    // after others it would take the frame far past its time.
+    const large = w * h > LARGE_SPRITE_PIXELS;
+    const limited = this.makeUntil !== Infinity;
+    if (limited && this.madeThisFrame > 0 && (large || performance.now() >= this.makeUntil)) {
       this.unmade = true;
       return null;
     }
