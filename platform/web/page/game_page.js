@@ -169,8 +169,8 @@ export async function launch(options = {}) {
           .then(laterArrived);
         // The small ones first: most of a screen's pictures are small (a button, an icon), and a
         // screen that comes before its pictures waits for each one it lacks.
-        const size = (file) => module.FS.stat(file).size;
-        page.painter.warm(filesUnder(module.FS, '/assets', ['.svg', '.png']).sort((a, b) => size(a) - size(b)));
+        const sized = filesUnder(module.FS, '/assets', ['.svg', '.png']).map((f) => [f, module.FS.stat(f).size]);
+        page.painter.warm(sized.sort((a, b) => a[1] - b[1]).map(([f]) => f));
       };
       page.music = new MusicPlayer(readFile, later);
       fitCanvas(canvas);

@@ -86,6 +86,16 @@ export function layoutText(runs, maxWidth, wrap, measure) {
 
 // --- What changed between two frames ----------------------------------------------------------------
 
+// The device pixels an item may touch, [left, top, right, bottom]: its rectangle scaled about its
+// centre, and one pixel more for the edges that smoothing touches.
+function reachOf(item) {
+  const [x, y, w, h] = item.r;
+  const s = Math.max(1, item.m ? item.m[0] : 1);
+  const cx = x + w / 2, cy = y + h / 2;
+  return [Math.floor(cx - (w * s) / 2) - 1, Math.floor(cy - (h * s) / 2) - 1,
+    Math.ceil(cx + (w * s) / 2) + 1, Math.ceil(cy + (h * s) / 2) + 1];
+}
+
 // The device-pixel rectangle, [x, y, w, h], that holds every item differing between two lists of
 // the same size, and every item of the first that was drawn without its sprite (`gaps`); w is 0 when
 // there is none. Null when only a whole repaint is safe: the lists differ in length, area, cover or
@@ -96,14 +106,11 @@ export function damagedRect(before, after, gaps = []) {
   if (JSON.stringify(before.cover) !== JSON.stringify(after.cover)) return null;
   let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
   const add = (item) => {
-    const [x, y, w, h] = item.r;
-    // Scaled about its centre; one pixel more for the edges that smoothing touches.
-    const s = Math.max(1, item.m ? item.m[0] : 1);
-    const cx = x + w / 2, cy = y + h / 2;
-    x0 = Math.min(x0, Math.floor(cx - (w * s) / 2) - 1);
-    y0 = Math.min(y0, Math.floor(cy - (h * s) / 2) - 1);
-    x1 = Math.max(x1, Math.ceil(cx + (w * s) / 2) + 1);
-    y1 = Math.max(y1, Math.ceil(cy + (h * s) / 2) + 1);
+    const [left, top, right, bottom] = reachOf(item);
+    x0 = Math.min(x0, left);
+    y0 = Math.min(y0, top);
+    x1 = Math.max(x1, right);
+    y1 = Math.max(y1, bottom);
   };
   for (let i = 0; i < after.items.length; i++) {
     const a = before.items[i], b = after.items[i];
@@ -123,14 +130,11 @@ export function damagedRect(before, after, gaps = []) {
   return x1 > x0 && y1 > y0 ? [x0, y0, x1 - x0, y1 - y0] : [0, 0, 0, 0];
 }
 
-// Whether the item, scaled about its centre, lies wholly outside the rectangle [x, y, w, h]: drawn
-// under that clip, it would change no pixel.
+// Whether the item lies wholly outside the rectangle [x, y, w, h]: drawn under that clip, it would
+// change no pixel.
 function outside(item, [dx, dy, dw, dh]) {
-  const [x, y, w, h] = item.r;
-  const s = Math.max(1, item.m ? item.m[0] : 1);
-  const cx = x + w / 2, cy = y + h / 2;
-  return cx + (w * s) / 2 + 1 <= dx || cx - (w * s) / 2 - 1 >= dx + dw ||
-    cy + (h * s) / 2 + 1 <= dy || cy - (h * s) / 2 - 1 >= dy + dh;
+  const [left, top, right, bottom] = reachOf(item);
+  return right <= dx || left >= dx + dw || bottom <= dy || top >= dy + dh;
 }
 
 // --- The painter ------------------------------------------------------------------------------------
@@ -185,7 +189,7 @@ export class CanvasPainter {
       if (this.held) return;
     } else if (this.painted > 0) {
       // The page's picture covers the canvas until its first whole frame. Until then the frames
-      // only make the sprites, a band at a time, and the canvas is painted once, whole, at the end:
+      // only make the sprites, a few at a time, and the canvas is painted once, whole, at the end:
       // each paint of the canvas costs a slow phone as much again to hand to the screen.
       if (!this.prepare(list)) return;
       this.shown = null;
@@ -416,7 +420,7 @@ export class CanvasPainter {
     return item.k === 'img' && !!item.file && !item.skip && w > 0 && h > 0 && item.fill > 0;
   }
 
-  // Makes, within this frame's pixels, the sprites the list draws, without painting the canvas.
+  // Makes, within this frame's time, the sprites the list draws, without painting the canvas.
   // Whether all of them are made and the web font is in: the list can then be painted whole.
   prepare(list) {
     this.startMaking(MAKING_MS_PER_FRAME);
@@ -470,7 +474,12 @@ export class CanvasPainter {
     if (!CanvasPainter.drawsSprite(item)) return;
     const place = this.placeOf(item);
     const over = place && this.placeOf({ ...item, r: cover });
-    if (!over) return;
+    if (over) this.drawMade(item, place, over);
+  }
+
+  // The item's sprite made at its `place` and its shown part drawn at `at` (that place, or the
+  // cover's) in the item's alpha; a sprite not made yet leaves a gap in this frame.
+  drawMade(item, place, at) {
     const bmp = this.bitmap(item.file, place.image, place.ww, place.wh, item.c);
     if (!bmp) {
       this.gaps.push(item);
@@ -478,7 +487,7 @@ export class CanvasPainter {
     }
     const { ctx } = this;
     ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
-    ctx.drawImage(bmp, 0, 0, place.shown, place.wh, over.wx, over.wy, over.shown, over.wh);
+    ctx.drawImage(bmp, 0, 0, place.shown, place.wh, at.wx, at.wy, at.shown, at.wh);
     ctx.globalAlpha = this.alpha;
   }
 
@@ -493,16 +502,7 @@ export class CanvasPainter {
       return;
     }
     const place = this.placeOf(item);
-    if (!place) return;
-    const { image, wx, wy, ww, wh, shown } = place;
-    const bmp = this.bitmap(item.file, image, ww, wh, item.c);
-    if (!bmp) {
-      this.gaps.push(item);
-      return;
-    }
-    ctx.globalAlpha = this.alpha * Math.min(Math.max(item.c[3], 0), 1);
-    ctx.drawImage(bmp, 0, 0, shown, wh, wx, wy, shown, wh);
-    ctx.globalAlpha = this.alpha;
+    if (place) this.drawMade(item, place, place);
   }
 
   // The keys' focus: a band of the ring's colour between two edges, inside the rectangle, drawn
