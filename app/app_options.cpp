@@ -1,8 +1,13 @@
 #include "app_options.h"
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/result.h"
 
 namespace ys {
 
@@ -27,70 +32,199 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
   return r.ec == std::errc{} && r.ptr == text.data() + text.size();
 }
 
+// One option of the command line: a flag when it takes no value. `set` stores what was given.
+struct OptionRow {
+  std::string_view name;
+  std::string_view valueName;
+  std::string_view help;
+  Status (*set)(AppOptions&, const std::string& value);
+};
+
+const OptionRow kOptions[] = {
+    {"--headless", "", "No renderer and no audio device (for scripts)",
+     [](AppOptions& o, const std::string&) -> Status {
+       o.headless = true;
+       return {};
+     }},
+    {"--offscreen", "", "Render without a display (screenshots)",
+     [](AppOptions& o, const std::string&) -> Status {
+       o.offscreen = true;
+       return {};
+     }},
+    {"--data-dir", "DIR",
+     "Per-user data folder (default: $XDG_DATA_HOME/yedisoru or ~/.local/share/yedisoru)",
+     [](AppOptions& o, const std::string& v) -> Status {
+       // An empty name would quietly mean the real per-user folder: a wrapper's unset variable, most likely.
+       if (v.empty()) return Error{"--data-dir: expected a folder, not an empty name"};
+       o.dataDir = v;
+       return {};
+     }},
+    {"--assets", "DIR", "Folder of the packaged assets",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.assetsDir = v;
+       return {};
+     }},
+    {"--seed", "N", "Seed of the random generator (0 to 2^64 - 1)",
+     [](AppOptions& o, const std::string& v) -> Status {
+       std::uint64_t seed = 0;
+       if (!parseSeed(v, seed))
+         return Error{"--seed: expected a whole number from 0 to 18446744073709551615, not '" + v + "'"};
+       o.seed = seed;
+       return {};
+     }},
+    {"--locale", "NAME", "Locale of the number format, e.g. tr_TR (default: the environment)",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.locale = v;
+       return {};
+     }},
+    {"--log", "FILE", "Also append the log to FILE",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.logFile = v;
+       return {};
+     }},
+    {"--script", "FILE", "Play the scenario in FILE ('-' for standard input) and exit",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.script = v;
+       return {};
+     }},
+    {"--ads-accept", "FILE", "Advert unit ids that the simulated network accepts",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.adsAcceptFile = v;
+       return {};
+     }},
+    {"--window", "WxH", "Window size WxH",
+     [](AppOptions& o, const std::string& v) -> Status {
+       if (!parseWindowSize(v, o.windowWidth, o.windowHeight))
+         return Error{"--window: expected WIDTHxHEIGHT such as 720x1280, not '" + v + "'"};
+       return {};
+     }},
+    {"--fullscreen", "", "Full screen window",
+     [](AppOptions& o, const std::string&) -> Status {
+       o.fullscreen = true;
+       return {};
+     }},
+    {"--reduce-motion", "", "Draw everything at rest: no easing in, sinking or pulsing",
+     [](AppOptions& o, const std::string&) -> Status {
+       o.reduceMotion = true;
+       return {};
+     }},
+    {"--export", "FILE", "Write the game to FILE, to take to another device",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.exportFile = v;
+       return {};
+     }},
+    {"--import", "FILE", "Replace the game with the one in FILE (the old one is kept aside)",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.importFile = v;
+       return {};
+     }},
+    {"--export-qr", "FILE", "Write a PNG of the QR code that opens the game in the browser",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.exportQrFile = v;
+       return {};
+     }},
+    {"--undo-import", "", "Bring back the game that the last import replaced",
+     [](AppOptions& o, const std::string&) -> Status {
+       o.undoImport = true;
+       return {};
+     }},
+    {"--web-address", "URL",
+     "The browser game's address that --export-qr links to (default: the one the build was given)",
+     [](AppOptions& o, const std::string& v) -> Status {
+       o.webAddress = v;
+       return {};
+     }},
+};
+
+// Options of which a run takes one at most: the two ways to run without a display, and the moves
+// (each names a file of its own and exits).
+const std::vector<std::vector<std::string_view>> kOneOf = {
+    {"--headless", "--offscreen"},
+    {"--export", "--import", "--export-qr", "--undo-import"},
+};
+
+const OptionRow* findOption(std::string_view name) {
+  for (const OptionRow& row : kOptions)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+void printHelp() {
+  const auto line = [](std::string left, std::string_view help) {
+    left.resize(std::max<std::size_t>(left.size() + 1, 20), ' ');
+    std::cout << "  " << left << help << '\n';
+  };
+  std::cout << "Yedi Soru, a Turkish three-option quiz game\nUsage: yedisoru [OPTIONS]\n\nOptions:\n";
+  line("--help", "Print this help and exit");
+  line("--version", "Print the version and exit");
+  for (const OptionRow& row : kOptions) {
+    std::string left(row.name);
+    if (!row.valueName.empty()) left.append(" ").append(row.valueName);
+    line(left, row.help);
+  }
+}
+
+// Each option given and its value (a flag's is empty), the later of two of the same name winning, so
+// that a wrapper can give defaults that its caller changes.
+Result<std::map<std::string_view, std::string>> readArguments(int argc, char** argv) {
+  std::map<std::string_view, std::string> given;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const OptionRow* row = arg.starts_with("--") ? findOption(name) : nullptr;
+    if (row == nullptr) {
+      if (!arg.starts_with("-")) return Error{"unexpected argument '" + std::string(arg) + "'"};
+      return Error{"unknown option '" + std::string(name) + "'"};
+    }
+    if (row->valueName.empty()) {
+      if (equals != std::string_view::npos) return Error{std::string(name) + " takes no value"};
+      given[row->name] = "";
+    } else if (equals != std::string_view::npos) {
+      given[row->name] = std::string(arg.substr(equals + 1));
+    } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+      given[row->name] = argv[++i];
+    } else {
+      return Error{std::string(name) + ": expected " + std::string(row->valueName) + " after it"};
+    }
+  }
+  for (const auto& group : kOneOf) {
+    std::string_view first;
+    for (const std::string_view name : group) {
+      if (!given.contains(name)) continue;
+      if (!first.empty())
+        return Error{std::string(first) + " and " + std::string(name) + " cannot go together"};
+      first = name;
+    }
+  }
+  return given;
+}
+
 }  // namespace
 
 std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
-  AppOptions o;
-  CLI::App app{"Yedi Soru, a Turkish three-option quiz game", "yedisoru"};
-  // A later option overrides an earlier one, so a wrapper can give defaults that a caller changes.
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.set_version_flag("--version", std::string("yedisoru ") + YEDISORU_VERSION,
-                       "Print the version and exit");
-  auto* headless = app.add_flag("--headless", o.headless, "No renderer and no audio device (for scripts)");
-  auto* offscreen = app.add_flag("--offscreen", o.offscreen, "Render without a display (screenshots)");
-  headless->excludes(offscreen);
-  auto* dataDirOption =
-      app.add_option("--data-dir", o.dataDir,
-                     "Per-user data folder (default: $XDG_DATA_HOME/yedisoru or ~/.local/share/yedisoru)");
-  app.add_option("--assets", o.assetsDir, "Folder of the packaged assets");
-  std::string seed;
-  auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator (0 to 2^64 - 1)");
-  app.add_option("--locale", o.locale, "Locale of the number format, e.g. tr_TR (default: the environment)");
-  app.add_option("--log", o.logFile, "Also append the log to FILE");
-  app.add_option("--script", o.script, "Play the scenario in FILE ('-' for standard input) and exit");
-  app.add_option("--ads-accept", o.adsAcceptFile, "Advert unit ids that the simulated network accepts");
-  std::string window;
-  auto* windowOption = app.add_option("--window", window, "Window size WxH");
-  app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
-  app.add_flag("--reduce-motion", o.reduceMotion,
-               "Draw everything at rest: no easing in, sinking or pulsing");
-  auto* exportOption =
-      app.add_option("--export", o.exportFile, "Write the game to FILE, to take to another device");
-  auto* importOption = app.add_option("--import", o.importFile,
-                                      "Replace the game with the one in FILE (the old one is kept aside)");
-  auto* qrOption = app.add_option("--export-qr", o.exportQrFile,
-                                  "Write a PNG of the QR code that opens the game in the browser");
-  auto* undoOption =
-      app.add_flag("--undo-import", o.undoImport, "Bring back the game that the last import replaced");
-  app.add_option(
-      "--web-address", o.webAddress,
-      "The browser game's address that --export-qr links to (default: the one the build was given)");
-  // One move a run: each names a file of its own and exits.
-  for (auto* option : {exportOption, importOption, qrOption, undoOption})
-    for (auto* other : {exportOption, importOption, qrOption, undoOption})
-      if (option != other) option->excludes(other);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      printHelp();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "yedisoru " << YEDISORU_VERSION << '\n';
+      return 0;
+    }
   }
-  if (seedOption->count() > 0) {
-    std::uint64_t value = 0;
-    if (!parseSeed(seed, value)) {
-      std::cerr << "--seed: expected a whole number from 0 to 18446744073709551615, not '" << seed << "'\n";
+  const auto given = readArguments(argc, argv);
+  if (!given) {
+    std::cerr << "yedisoru: " << given.error().message << " (see --help)\n";
+    return 2;
+  }
+  AppOptions o;
+  for (const auto& [name, value] : given.value()) {
+    if (const Status set = findOption(name)->set(o, value); !set) {
+      std::cerr << set.error().message << '\n';
       return 2;
     }
-    o.seed = value;
-  }
-  // An empty name would quietly mean the real per-user folder: a wrapper's unset variable, most likely.
-  if (dataDirOption->count() > 0 && o.dataDir.empty()) {
-    std::cerr << "--data-dir: expected a folder, not an empty name\n";
-    return 2;
-  }
-  if (windowOption->count() > 0 && !parseWindowSize(window, o.windowWidth, o.windowHeight)) {
-    std::cerr << "--window: expected WIDTHxHEIGHT such as 720x1280, not '" << window << "'\n";
-    return 2;
   }
   return o;
 }
