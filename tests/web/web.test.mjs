@@ -350,8 +350,9 @@ test('a chosen background that comes with the later pictures is on the first who
   const driver = await context.newPage();
   await driver.goto(b.server.url + 'driver.html');
   // The six save files of a player who chose the third background.
-  const saved = await driver.evaluate((fixture) => window.playScript({ name: 'kayitli.scn', script: 'frames 1\n', args: [], fixture }),
-    fixtureFiles(SCENARIOS + '/fixtures/kayitli_oyuncu'));
+  const fixture = fixtureFiles(SCENARIOS + '/fixtures/kayitli_oyuncu');
+  const saved = await driver.evaluate((f) => window.playScript({ name: 'kayitli.scn', script: 'frames 1\n', args: [], fixture: f }),
+    fixture);
   assert.equal(saved.code, 0, saved.out.join('\n'));
   await driver.close();
   const page = await context.newPage();
