@@ -13,7 +13,8 @@ follow it too, joined into the one file NAME and shipped packed (NAME.gz): the l
 are many small files, and text that compresses. The page's stylesheet is
 written into the page itself, so that nothing holds back its first paint. The page's script named by
 --bundle is replaced by one minified file of it and every module it imports (esbuild), so that a
-phone asks for one small file instead of fourteen; the modules stay beside it for the tests' pages.
+phone asks for one small file instead of fourteen, shipped packed as the large ones are (the page's
+inline script decodes it); the modules stay beside it for the tests' pages.
 Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...] [--later-packed NAME FILE...]
                     [--bundle NAME --esbuild PATH]
 """
@@ -85,6 +86,8 @@ def main() -> int:
     args = parser.parse_args()
     site = pathlib.Path(args.site)
     packed_sources = {pathlib.Path(f).name for f in args.packed}
+    if args.bundle:
+        packed_sources.add(args.bundle)
     later_root = pathlib.Path(args.later[0]).resolve() if args.later else None
     later_sources = [pathlib.Path(f) for f in args.later[1:]]
     pack_name = args.later_packed[0] if args.later_packed else None
@@ -120,7 +123,8 @@ def main() -> int:
             pack += data
         contents[pack_name] = bytes(pack)
     # The packed files side by side: zopfli takes some seconds for each.
-    to_pack = [n for n in contents if n in packed_sources]
+    # The bundle is packed once it is made, below; the loader it holds learns the others' sizes first.
+    to_pack = [n for n in contents if n in packed_sources and n != args.bundle]
     try:
         with concurrent.futures.ThreadPoolExecutor() as pool:
             for name, data in zip(to_pack, pool.map(lambda n: packed(contents[n], args.zopfli), to_pack)):
@@ -138,7 +142,7 @@ def main() -> int:
             print(f"make_site.py: no {args.bundle} to bundle", file=sys.stderr)
             return 2
         try:
-            contents[args.bundle] = bundled(contents, args.bundle, args.esbuild)
+            contents[args.bundle] = packed(bundled(contents, args.bundle, args.esbuild), args.zopfli)
         except RuntimeError as e:
             print(f"make_site.py: {e}", file=sys.stderr)
             return 2
