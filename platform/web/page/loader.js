@@ -172,7 +172,7 @@ export async function fetchLaterFiles(FS, onError, which) {
 async function bytesOfLater(site) {
   if (site.endsWith('.gz')) return bytesOfPacked(site.slice(0, -'.gz'.length), { add() {} });
   const response = await fetch(site);
-  if (!response.ok) throw new Error(site + ': ' + response.status);
+  if (!response.ok) throw new Error('HTTP ' + response.status);
   return response.arrayBuffer();
 }
 
