@@ -105,8 +105,9 @@ int playInWindow(std::unique_ptr<PlayedGame> game, const AppOptions& options, co
   static std::unique_ptr<PlayedGame> kept;
   kept = std::move(game);
   PlayedGame& played = *kept;
-  // The scene's file parsed in one step, built in the next.
+  // The scene's file parsed in one step, built in the next ones.
   auto parsed = std::make_shared<std::optional<ParsedScene>>();
+  auto build = std::make_shared<std::optional<SceneBuild>>();
   const int exitCode = runStartSteps({
       [parsed, sceneFile]() {
         auto read = parseSceneFile(sceneFile);
@@ -114,13 +115,20 @@ int playInWindow(std::unique_ptr<PlayedGame> game, const AppOptions& options, co
         parsed->emplace(std::move(read).value());
         return StepOutcome::next();
       },
-      [&played, parsed]() {
-        auto built = buildScene(played.engine, played.registry, **parsed);
-        parsed->reset();
-        if (!built) return StepOutcome::exit(fail(built.error().message));
-        played.scene = std::move(built).value();
-        return StepOutcome::next();
-      },
+      // Built in slices, an object at a time; bound and handed to the engine at the end.
+      inSlices(
+          [build, parsed, &played]() {
+            if (!*build) build->emplace(played.engine, played.registry, **parsed);
+            return (*build)->step();
+          },
+          [build, parsed, &played]() {
+            auto built = std::move(**build).result();
+            build->reset();
+            parsed->reset();
+            if (!built) return StepOutcome::exit(fail(built.error().message));
+            played.scene = std::move(built).value();
+            return StepOutcome::next();
+          }),
       [&played, options, assetsDir]() {
         auto opened = makeFrontEnd(options, assetsDir);
         if (!opened) return StepOutcome::exit(fail(opened.error().message));

@@ -59,12 +59,12 @@ int runStartSteps(std::vector<StartStep> steps) {
 
 #endif
 
-StartStep inSlices(std::function<bool()> part) {
-  return [part = std::move(part)]() {
+StartStep inSlices(std::function<bool()> part, std::function<StepOutcome()> then) {
+  return [part = std::move(part), then = std::move(then)]() {
     const auto until = std::chrono::steady_clock::now() + kStepSlice;
     while (part())
       if (std::chrono::steady_clock::now() >= until) return StepOutcome::again();
-    return StepOutcome::next();
+    return then();
   };
 }
 

@@ -32,7 +32,7 @@ int runStartSteps(std::vector<StartStep> steps);
 constexpr std::chrono::milliseconds kStepSlice{10};
 
 /// A step taken in parts: `part` does one piece and tells whether any is left; as many pieces as fit
-/// in kStepSlice go in one task.
-StartStep inSlices(std::function<bool()> part);
+/// in kStepSlice go in one task. Once none is left, `then` says how the start goes on.
+StartStep inSlices(std::function<bool()> part, std::function<StepOutcome()> then = StepOutcome::next);
 
 }  // namespace ys

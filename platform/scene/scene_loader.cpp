@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -47,23 +48,44 @@ class Loader {
   Loader(Engine& engine, const ComponentRegistry& registry, std::string fileName)
       : engine_(engine), registry_(registry), file_(std::move(fileName)) {}
 
-  void load(const json& doc, LoadedScene* loaded) {
+  // The file's top level checked; its objects are built by buildNext, one a call.
+  void begin(const json& doc) {
     if (!doc.is_object()) fail("", "", "the file must hold one JSON object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != "objects") fail("", it.key(), "unknown key");
     const json* objects = doc.contains("objects") ? &doc["objects"] : nullptr;
     if (objects == nullptr || !objects->is_array()) fail("", "objects", "missing or not an array");
-    std::set<std::string> rootNames;
-    Rect screen{0, 0, 1080, 1920};
-    for (const json& o : *objects) {
+    levels_.push_back(Level{nullptr, objects, 0, {}, Rect{0, 0, 1080, 1920}});
+  }
+
+  // Builds the next object in the file's order (each object before its children, the children in
+  // turn); false once every object is built.
+  bool buildNext() {
+    while (!levels_.empty() && levels_.back().next >= levels_.back().kids->size()) levels_.pop_back();
+    if (levels_.empty()) return false;
+    Level& level = levels_.back();
+    const json& o = (*level.kids)[level.next++];
+    const Rect parentRect = level.rect;
+    GameObject* obj = nullptr;
+    if (level.parent == nullptr) {
       const std::string name = nameOf(o, "", "objects");
-      if (!rootNames.insert(name).second) fail("/" + name, "name", "two siblings have this name");
-      auto root = std::make_unique<GameObject>(name);
-      build(*root, o, screen);
-      roots_.push_back(std::move(root));
+      if (!level.names.insert(name).second) fail("/" + name, "name", "two siblings have this name");
+      roots_.push_back(std::make_unique<GameObject>(name));
+      obj = roots_.back().get();
+    } else {
+      const std::string where = level.parent->path();
+      const std::string name = nameOf(o, where, "children");
+      if (!level.names.insert(name).second) fail(where + "/" + name, "name", "two siblings have this name");
+      obj = &level.parent->addChild(name);
     }
-    // Second pass: everything exists now, so paths can be resolved and the child positions each
-    // component declared it reaches under a field's object checked, before anything is registered.
+    // `level` may move once a level is pushed: nothing below reads it.
+    build(*obj, o, parentRect);
+    return true;
+  }
+
+  // Second pass: everything exists now, so paths can be resolved and the child positions each
+  // component declared it reaches under a field's object checked, before anything is registered.
+  void finish(LoadedScene* loaded) {
     for (const PendingComponent& p : components_) bindFields(p, loaded);
     for (const PendingButton& b : buttons_) bindButton(b);
     for (const PendingLabel& l : labels_) checkLabel(l);
@@ -127,6 +149,7 @@ class Loader {
     return found->second;
   }
 
+  // One object's own keys; its children are built after it (buildNext).
   void build(GameObject& obj, const json& o, const Rect& parentRect) {
     const std::string where = obj.path();
     checkKeys(o,
@@ -153,12 +176,7 @@ class Loader {
     if (o.contains("children")) {
       const json& kids = o["children"];
       if (!kids.is_array()) fail(where, "children", "must be an array");
-      std::set<std::string> names;
-      for (const json& k : kids) {
-        const std::string name = nameOf(k, where, "children");
-        if (!names.insert(name).second) fail(where + "/" + name, "name", "two siblings have this name");
-        build(obj.addChild(name), k, r);
-      }
+      levels_.push_back(Level{&obj, &kids, 0, {}, r});
     }
   }
 
@@ -423,6 +441,16 @@ class Loader {
   const ComponentRegistry& registry_;
   std::string file_;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  // The lists of objects being built, outermost first: the file's own, then each open object's
+  // children. A parent of none is the file's list of roots.
+  struct Level {
+    GameObject* parent;
+    const json* kids;
+    std::size_t next;
+    std::set<std::string> names;
+    Rect rect;
+  };
+  std::vector<Level> levels_;
   std::vector<PendingComponent> components_;
   std::vector<PendingButton> buttons_;
   std::vector<PendingLabel> labels_;
@@ -524,18 +552,63 @@ Result<ParsedScene> parseScene(std::string_view text, const std::string& fileNam
   return ParsedScene(std::move(document));
 }
 
-Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene) {
-  const ParsedScene::Document& document = *scene.document_;
-  if (!engine.roots().empty()) return Error{document.fileName + ": the engine already holds a scene"};
-  try {
-    LoadedScene loaded;
-    Loader(engine, registry, document.fileName).load(document.doc, &loaded);
-    return loaded;
-  } catch (const SceneError& e) {
-    return Error{e.message};
-  } catch (const json::exception& e) {
-    return Error{document.fileName + ": " + e.what()};
+struct SceneBuild::State {
+  State(Engine& engine, const ComponentRegistry& registry, const ParsedScene::Document& document)
+      : loader(engine, registry, document.fileName), fileName(document.fileName) {}
+  Loader loader;
+  std::string fileName;
+  LoadedScene loaded;
+  std::optional<Error> error;
+  bool done = false;
+};
+
+SceneBuild::SceneBuild(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene)
+    : state_(std::make_unique<State>(engine, registry, *scene.document_)) {
+  if (!engine.roots().empty()) {
+    state_->error = Error{state_->fileName + ": the engine already holds a scene"};
+    state_->done = true;
+    return;
   }
+  guarded([&] { state_->loader.begin(scene.document_->doc); });
+}
+
+SceneBuild::SceneBuild(SceneBuild&&) noexcept = default;
+SceneBuild& SceneBuild::operator=(SceneBuild&&) noexcept = default;
+SceneBuild::~SceneBuild() = default;
+
+void SceneBuild::guarded(const std::function<void()>& part) {
+  try {
+    part();
+  } catch (const SceneError& e) {
+    state_->error = Error{e.message};
+    state_->done = true;
+  } catch (const json::exception& e) {
+    state_->error = Error{state_->fileName + ": " + e.what()};
+    state_->done = true;
+  }
+}
+
+bool SceneBuild::step() {
+  if (state_->done) return false;
+  guarded([&] {
+    if (!state_->loader.buildNext()) {
+      state_->loader.finish(&state_->loaded);
+      state_->done = true;
+    }
+  });
+  return !state_->done;
+}
+
+Result<LoadedScene> SceneBuild::result() && {
+  if (state_->error) return *state_->error;
+  return std::move(state_->loaded);
+}
+
+Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene) {
+  SceneBuild build(engine, registry, scene);
+  while (build.step()) {
+  }
+  return std::move(build).result();
 }
 
 Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry, std::string_view text,

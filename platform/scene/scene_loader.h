@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +49,7 @@ class ParsedScene {
   explicit ParsedScene(std::unique_ptr<Document> document);
   std::unique_ptr<Document> document_;
   friend Result<ParsedScene> parseScene(std::string_view, const std::string&);
-  friend Result<LoadedScene> buildScene(Engine&, const ComponentRegistry&, const ParsedScene&);
+  friend class SceneBuild;
 };
 
 /// The first half: the file read and its JSON parsed.
@@ -56,5 +57,26 @@ Result<ParsedScene> parseSceneFile(const std::string& path);
 Result<ParsedScene> parseScene(std::string_view json, const std::string& fileName);
 /// The second half: every object built and bound into the engine, as loadScene does.
 Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene);
+
+/// buildScene in parts, for a start that a page runs in tasks (the scene's 850 objects at once held a
+/// slow phone's page some 170 ms): each step builds one object, the last binds them all and hands
+/// them to the engine, which holds nothing of the scene until then. The parsed scene must outlive it.
+class SceneBuild {
+ public:
+  SceneBuild(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene);
+  SceneBuild(SceneBuild&&) noexcept;
+  SceneBuild& operator=(SceneBuild&&) noexcept;
+  ~SceneBuild();
+
+  /// Does the next part; true while parts are left (false at once after an error).
+  bool step();
+  /// Once step() has returned false: the scene, or the error that stopped it.
+  Result<LoadedScene> result() &&;
+
+ private:
+  struct State;
+  void guarded(const std::function<void()>& part);
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace ys

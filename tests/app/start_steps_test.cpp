@@ -42,6 +42,17 @@ TEST(StartStepsTest, AStepInSlicesDoesEveryPieceOnceInOrder) {
   })});
   EXPECT_EQ(code, 0);
   EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3, 4}));
+
+  // What follows the pieces may end the start.
+  int thens = 0;
+  const int ended = runStartSteps({inSlices([&] { return false; },
+                                            [&] {
+                                              ++thens;
+                                              return StepOutcome::exit(3);
+                                            }),
+                                   [] { return StepOutcome::exit(9); }});
+  EXPECT_EQ(ended, 3);
+  EXPECT_EQ(thens, 1);
 }
 
 }  // namespace

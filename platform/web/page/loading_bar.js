@@ -33,7 +33,9 @@ export class LoadingBar {
     Object.assign(this.label.style, {
       position: 'absolute', left: '0', width: '100%', top: percentOf(LABEL.top, 1920),
       height: percentOf(LABEL.height, 1920), color: '#fff', textAlign: 'center',
-      font: '400 min(3.6vw, calc(100vh * 0.020)) "YediSoru Sans", sans-serif', opacity: '0.85',
+      // The system's own face: the game's would be fetched for it, sharing the line with the game's
+      // code, and its text held back until it came.
+      font: '400 min(3.6vw, calc(100vh * 0.020)) sans-serif', opacity: '0.85',
     });
     track.append(this.fill);
     frame.append(track, this.label);

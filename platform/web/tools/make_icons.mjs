@@ -1,5 +1,5 @@
 // Draws the installable page's icons from the game's own logo: the logo on the teal of the game's
-// backgrounds, once filling the square (192 and 512 px) and once inside the round safe zone that a
+// backgrounds, once filling the square (32, 192 and 512 px) and once inside the round safe zone that a
 // phone's launcher may cut a maskable icon to. Run after the logo changes; the PNGs are committed.
 // Usage: node platform/web/tools/make_icons.mjs   (from the source folder; needs tests/web's npm ci)
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -27,7 +27,8 @@ function icon(logoWidth, rounded) {
 
 const icons = [
   // The plain icon is shown as it is: rounded corners of its own, the logo large.
-  { svg: icon(440, true), files: [['assets/web/icon-192.png', 192], ['assets/web/icon-512.png', 512]] },
+  // The 32 px one is the tab's icon: a first visit fetches it while the game's files are coming.
+  { svg: icon(440, true), files: [['assets/web/icon-32.png', 32], ['assets/web/icon-192.png', 192], ['assets/web/icon-512.png', 512]] },
   // A maskable icon is cut by the launcher: full bleed, the logo within the central circle of 80 %.
   { svg: icon(330, false), files: [['assets/web/icon-maskable-512.png', 512]] },
 ];

@@ -1,7 +1,7 @@
 // Photographs the preloader's first frame with the desktop game's own offscreen mode, at the layout's
 // 1080 x 1920, and writes it as the picture the page shows from the moment it opens until the game's
 // canvas has a frame of its own (assets/web/onyukleyici.webp). A WebP: the PNG is 360 KB, the
-// WebP a tenth of that. Run after the preloader changes; the picture is committed, and the browser
+// WebP a twelfth of that. Run after the preloader changes; the picture is committed, and the browser
 // tests check it against the game's first frame.
 // Usage: node platform/web/tools/make_preloader_snapshot.mjs [GAME]   (from the source folder; GAME
 // is a native build's yedisoru, build/release/app/yedisoru by default; needs tests/web's npm ci)
@@ -15,7 +15,7 @@ const require = createRequire(new URL('../../../tests/web/package.json', import.
 const { chromium } = require('playwright-core');
 
 export const SNAPSHOT = 'assets/web/onyukleyici.webp';
-const QUALITY = 0.85;
+const QUALITY = 0.65;
 
 // The desktop game's first frame as PNG bytes: a fresh data folder, nothing of the home folder read.
 export function firstFramePng(game) {

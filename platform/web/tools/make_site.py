@@ -11,7 +11,8 @@ here. The files after --later (under the assets folder ROOT) are the packaged as
 first frame: the loader learns where each goes in the game's file system. The page's stylesheet is
 written into the page itself, so that nothing holds back its first paint. The page's script named by
 --bundle is replaced by one minified file of it and every module it imports (esbuild), so that a
-phone asks for one small file instead of fourteen; the modules stay beside it for the tests' pages.
+phone asks for one small file instead of fourteen, shipped packed as the large ones are (the page's
+inline script decodes it); the modules stay beside it for the tests' pages.
 Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...] [--bundle NAME --esbuild PATH]
 """
 import argparse
@@ -81,6 +82,8 @@ def main() -> int:
     args = parser.parse_args()
     site = pathlib.Path(args.site)
     packed_sources = {pathlib.Path(f).name for f in args.packed}
+    if args.bundle:
+        packed_sources.add(args.bundle)
     later_root = pathlib.Path(args.later[0]).resolve() if args.later else None
     later_sources = [pathlib.Path(f) for f in args.later[1:]]
     sources = [pathlib.Path(f) for f in args.files + args.packed] + later_sources
@@ -100,7 +103,8 @@ def main() -> int:
     sizes = {}
     contents = {source.name: source.read_bytes() for source in sources}
     # The packed files side by side: zopfli takes some seconds for each.
-    to_pack = [n for n in contents if n in packed_sources]
+    # The bundle is packed once it is made, below; the loader it holds learns the others' sizes first.
+    to_pack = [n for n in contents if n in packed_sources and n != args.bundle]
     try:
         with concurrent.futures.ThreadPoolExecutor() as pool:
             for name, data in zip(to_pack, pool.map(lambda n: packed(contents[n], args.zopfli), to_pack)):
@@ -116,7 +120,7 @@ def main() -> int:
             print(f"make_site.py: no {args.bundle} to bundle", file=sys.stderr)
             return 2
         try:
-            contents[args.bundle] = bundled(contents, args.bundle, args.esbuild)
+            contents[args.bundle] = packed(bundled(contents, args.bundle, args.esbuild), args.zopfli)
         except RuntimeError as e:
             print(f"make_site.py: {e}", file=sys.stderr)
             return 2

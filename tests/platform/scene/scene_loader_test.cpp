@@ -378,5 +378,35 @@ TEST_F(SceneLoaderTest, ASceneParsedThenBuiltLoadsAsInOneStepAndEachHalfReportsI
             file.string() + ": the engine already holds a scene");
 }
 
+// Built a part at a time, as a page's start does: nothing reaches the engine before the last part,
+// the result is the whole scene, and an error in a later object stops it with the engine untouched.
+TEST_F(SceneLoaderTest, ASceneBuiltInPartsHandsOverNothingUntilTheLastAndStopsAtAnError) {
+  const auto parsed = parseScene(sceneWith(kFields), "scene.json");
+  ASSERT_TRUE(parsed);
+  SceneBuild build(*engine, registry, parsed.value());
+  int parts = 1;
+  while (build.step()) {
+    EXPECT_TRUE(engine->roots().empty()) << "part " << parts;
+    ++parts;
+  }
+  EXPECT_GT(parts, 3);
+  auto built = std::move(build).result();
+  ASSERT_TRUE(built) << built.error().message;
+  EXPECT_NE(engine->find("/Canvas/Panel/Baslik"), nullptr);
+  EXPECT_EQ(built.value().fields.size(), 6u);
+
+  Engine fresh(withAssets(assets));
+  const auto late = parseScene(
+      R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "C", "renk": 1}]}]})", "scene.json");
+  ASSERT_TRUE(late);
+  SceneBuild broken(fresh, registry, late.value());
+  EXPECT_TRUE(broken.step()) << "A";
+  EXPECT_TRUE(broken.step()) << "B";
+  EXPECT_FALSE(broken.step()) << "C is refused";
+  EXPECT_FALSE(broken.step()) << "and nothing follows";
+  EXPECT_EQ(std::move(broken).result().error().message, "scene.json: object '/A/C': key 'renk': unknown key");
+  EXPECT_TRUE(fresh.roots().empty());
+}
+
 }  // namespace
 }  // namespace ys
