@@ -21,7 +21,7 @@ TEST(WaitingSprites, HiddenUnderShownAndDrainedInDrawingOrderEachOnce) {
   GameObject& start = withSprite(screen.addChild("Start"), "Button/Orange");
   start.setActive(false);  // off under a shown parent: one switch away
   GameObject& icon = withSprite(start.addChild("Icon"), "Icon/Play");  // deeper under it: not one step away
-  GameObject& popUp = screen.addChild("PopUp");  // off, no picture of its own
+  GameObject& popUp = screen.addChild("PopUp");                        // off, no picture of its own
   popUp.setActive(false);
   withSprite(popUp.addChild("Panel"), "Panel/1");
   GameObject& again = withSprite(screen.addChild("Again"), "Button/Orange");
