@@ -12,6 +12,18 @@ endif()
 
 file(GLOB_RECURSE yedisoru_web_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 list(FILTER yedisoru_web_assets EXCLUDE REGEX "/assets/web/|\\.md$")
+# The pictures that neither the preloader nor the start screen draws: the later screens' (the pop-ups,
+# the level preloaders, the contest, the looks a player may choose). They follow the game's first
+# frame in one packed file of their own (make_site.py --later-packed); a screen that shows one waits
+# for it. A first screen that came to draw one would wait for that file too: keep them out of here.
+set(web_later_picture_globs
+    AltinBirimleri/* Barlar/* Istatistik/* PopUP/* PopUPAltin/* PreloaderSeviye/* Sayac/* SayacLineTuru/*
+    StabilBarlar/* ArkaPlan/aPlan0[2-9].svg)
+list(TRANSFORM web_later_picture_globs PREPEND ${PROJECT_SOURCE_DIR}/assets/)
+file(GLOB web_later_pictures CONFIGURE_DEPENDS ${web_later_picture_globs})
+# Each by its own name: a pattern here would reach the shell that runs the link.
+set(web_later_excluded ${web_later_pictures})
+list(TRANSFORM web_later_excluded REPLACE "^(.+)$" "SHELL:--exclude-file \\1")
 target_link_options(yedisoru PRIVATE
   # An ES module whose default export starts the game with the page's options (game_page.js).
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createYediSoru -sENVIRONMENT=web
@@ -21,14 +33,15 @@ target_link_options(yedisoru PRIVATE
   -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_ys_web_pointer,_ys_web_key,_ys_web_press,_ys_web_hold,_ys_move_export,_ys_move_preview,_ys_move_import,_ys_move_can_undo,_ys_move_undo"
   "-sEXPORTED_RUNTIME_METHODS=FS,callMain,lengthBytesUTF8,stringToUTF8,UTF8ToString,addRunDependency,removeRunDependency"
-  # The packaged assets and the session resource, in one file the page fetches once. The sounds are
-  # not in it: they follow the game's first frame as files of the site (make_site.py --later).
+  # The packaged assets and the session resource, in one file the page fetches once. The sounds and
+  # the later screens' pictures are not in it: they follow the game's first frame (make_site.py).
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/web"
   # The question bank is compiled into the game; its text files are never read at run time.
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/assets/sorular"
   "SHELL:--exclude-file *.md"
   "SHELL:--exclude-file *.ogg"
+  ${web_later_excluded}
   "SHELL:--preload-file ${YEDISORU_GENERATED_ASSETS}@/generated")
 set_property(TARGET yedisoru APPEND PROPERTY LINK_DEPENDS ${yedisoru_web_assets})
 target_link_libraries(ys_app PUBLIC ys_web)
@@ -76,8 +89,9 @@ add_custom_command(
           ${web_page_files} ${web_font_files} ${web_picture_files}
           --packed $<TARGET_FILE_DIR:yedisoru>/yedisoru.js $<TARGET_FILE_DIR:yedisoru>/yedisoru.wasm $<TARGET_FILE_DIR:yedisoru>/yedisoru.data
           --later ${PROJECT_SOURCE_DIR}/assets ${web_later_files}
+          --later-packed yedisoru-resimler.data ${web_later_pictures}
           --bundle boot.js --esbuild ${YEDISORU_ESBUILD} --zopfli ${YEDISORU_ZOPFLI}
   DEPENDS yedisoru ${PROJECT_SOURCE_DIR}/platform/web/tools/make_site.py ${web_page_files} ${web_font_files}
-          ${web_picture_files} ${web_later_files}
+          ${web_picture_files} ${web_later_files} ${web_later_pictures}
   COMMENT "Assembling the site folder ${web_site}")
 add_custom_target(web_site ALL DEPENDS ${web_site}/index.html)

@@ -108,6 +108,36 @@ test('a reload finds every save byte for byte as the desktop game writes it', { 
   await Promise.all(runs);
 });
 
+const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
+
+// Every frame painted from here on whose sprites are not all there is kept in window.halfDrawn
+// (its missing files): a sprite not decoded yet, or decoded to nothing (a picture whose bytes had
+// not come when it was read).
+const watchHalfDrawn = (page) =>
+  page.evaluate(() => {
+    const painter = window.yedisoruPage.painter;
+    const draw = painter.draw.bind(painter);
+    window.halfDrawn = [];
+    painter.draw = (list) => {
+      const before = painter.painted;
+      draw(list);
+      if (painter.painted === before || painter.firstCompleteAt === null) return;
+      const whole = (i) => {
+        const entry = painter.images.get(i.file);
+        return entry && entry.ready && entry.image.naturalWidth > 0;
+      };
+      const missing = list.items.filter((i) => i.k === 'img' && i.file && !i.skip && !whole(i));
+      if (missing.length) window.halfDrawn.push(missing.map((i) => i.file));
+    };
+  });
+
+// Until the canvas shows a frame, not held, that draws a sprite whose file names `part`.
+const showsSprite = (page, part) =>
+  page.waitForFunction((f) => {
+    const p = window.yedisoruPage.painter;
+    return !p.held && p.last.items.some((i) => i.file && i.file.includes(f));
+  }, part);
+
 test('offline after one visit: a reload still starts and plays', async () => {
   const context = await b.phone();
   const page = await context.newPage();
@@ -119,6 +149,12 @@ test('offline after one visit: a reload still starts and plays', async () => {
   try {
     await page.reload();
     await start(page);
+    // The later screens' pictures come from the offline copy too.
+    await watchHalfDrawn(page);
+    await touch(page, GENERAL_KNOWLEDGE);
+    await showsSprite(page, 'PreloaderSeviye');
+    await frames(page, 10);
+    assert.deepEqual(await page.evaluate(() => window.halfDrawn), []);
   } finally {
     b.server.offline = false;
     await context.close();
@@ -143,7 +179,6 @@ test('a second tab is refused in Turkish and the first tab keeps its saves', asy
   await context.close();
 });
 
-const GENERAL_KNOWLEDGE = '/Canvas/Kategoriler/GenelKultur/Kontroller/BaslatButonu';
 const hidden = (page, yes) =>
   page.evaluate((h) => {
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
@@ -244,23 +279,12 @@ test('the game\'s log stays out of the console unless the address has ?log', asy
 
 // Once the first frame is up, every frame shown has each of its sprites: a screen that comes before
 // its pictures have decoded waits for them rather than showing without them.
-test('no screen is shown half drawn: the settings, the categories and the first question', async () => {
+test('no screen is shown half drawn: the settings, the categories, the first question and its gold', async () => {
   const context = await b.phone();
   const page = await context.newPage();
   await page.goto(b.server.url);
   await shows(page, 'BAŞLA');
-  await page.evaluate(() => {
-    const painter = window.yedisoruPage.painter;
-    const draw = painter.draw.bind(painter);
-    window.halfDrawn = [];
-    painter.draw = (list) => {
-      const before = painter.painted;
-      draw(list);
-      if (painter.painted === before || painter.firstCompleteAt === null) return;
-      const missing = list.items.filter((i) => i.k === 'img' && i.file && !i.skip && !(painter.images.get(i.file) || {}).ready);
-      if (missing.length) window.halfDrawn.push(missing.map((i) => i.file));
-    };
-  });
+  await watchHalfDrawn(page);
   await start(page);
   await touch(page, '/Canvas/Kategoriler/UstBar/AyarlarButonu');
   await frames(page, 10);
@@ -269,7 +293,75 @@ test('no screen is shown half drawn: the settings, the categories and the first 
   await touch(page, GENERAL_KNOWLEDGE);
   await page.waitForFunction(() => window.yedisoruPage.log.some((l) => l.startsWith('Secenek Doğru Cevabı')));
   await frames(page, 10);
+  const right = await page.evaluate(() => +/Secenek Doğru Cevabı: (\d)/.exec(window.yedisoruPage.log.join('\n'))[1]);
+  await touch(page, `/Canvas/Yarisma/Secenekler/Secenek${'ABC'[right - 1]}`);
+  await showsSprite(page, 'PopUPAltin');
+  await frames(page, 10);
   assert.deepEqual(await page.evaluate(() => window.halfDrawn), []);
+  await context.close();
+});
+
+// The later screens' pictures come in one file after the first frame. Until it has come, a screen
+// that shows one of them waits, the canvas keeping the screen before it; then it shows whole. If the
+// file cannot be fetched, the log says so and the screen shows without those pictures, not never.
+test('a screen whose pictures have not come waits for them, and shows without them if they cannot come', async () => {
+  for (const outcome of ['come', 'fail']) {
+    const context = await b.phone();
+    let held = null;
+    const asked = new Promise((resolve) =>
+      context.route('**/yedisoru-resimler.data.gz', (route) => {
+        if (held) return route.continue();
+        held = route;
+        resolve();
+      }));
+    const page = await context.newPage();
+    await page.goto(b.server.url);
+    await shows(page, 'BAŞLA');
+    await watchHalfDrawn(page);
+    await start(page);
+    await asked;
+    await touch(page, GENERAL_KNOWLEDGE);
+    await page.waitForFunction(() => window.yedisoruPage.log.some((l) => l.startsWith('Secenek Doğru Cevabı')));
+    await frames(page, 10);
+    assert.ok(await page.evaluate(() => {
+      const p = window.yedisoruPage.painter;
+      return p.held && p.last.items.some((i) => i.file && i.file.includes('PreloaderSeviye'));
+    }), `${outcome}: the question's screen was shown before its pictures came`);
+    assert.deepEqual(await page.evaluate(() => window.halfDrawn), [], outcome);
+    if (outcome === 'come') {
+      await held.continue();
+      await showsSprite(page, 'PreloaderSeviye');
+      await frames(page, 10);
+      assert.deepEqual(await page.evaluate(() => window.halfDrawn), [], outcome);
+    } else {
+      await held.abort();
+      await showsSprite(page, 'PreloaderSeviye');
+      assert.ok(await page.evaluate(() => window.yedisoruPage.log.some((l) => l.includes('yedisoru-resimler.data'))),
+        'the failed fetch is not in the log');
+    }
+    await context.close();
+  }
+});
+
+// A player's chosen background is one of the later pictures, and the first screen draws it: that
+// first screen asks for the later pictures at once instead of waiting for itself to be whole.
+test('a chosen background that comes with the later pictures is on the first whole frame', async () => {
+  const context = await b.phone();
+  const driver = await context.newPage();
+  await driver.goto(b.server.url + 'driver.html');
+  // The six save files of a player who chose the third background.
+  const fixture = fixtureFiles(SCENARIOS + '/fixtures/kayitli_oyuncu');
+  const saved = await driver.evaluate((f) => window.playScript({ name: 'kayitli.scn', script: 'frames 1\n', args: [], fixture: f }),
+    fixture);
+  assert.equal(saved.code, 0, saved.out.join('\n'));
+  await driver.close();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await page.waitForFunction(() => {
+    const p = window.yedisoruPage && window.yedisoruPage.painter;
+    const background = p && p.firstCompleteAt !== null && p.images.get('/assets/ArkaPlan/aPlan03.svg');
+    return !!background && background.image.naturalWidth > 0 && !document.getElementById('onizleme');
+  });
   await context.close();
 });
 

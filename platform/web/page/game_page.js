@@ -11,7 +11,7 @@ import { ControlLayer } from './accessible_controls.js';
 import { BackButton } from './history.js';
 import { watchTurning, TURN_REQUEST } from './turn_phone.js';
 import {
-  Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, importPacked, isMusic, isTapSound, reserveLaterFiles,
+  Arrivals, bytesOfPacked, compilePacked, fetchLaterFiles, hasCome, importPacked, isMusic, isSmall, reserveLaterFiles,
   untilOfflineCopy,
 } from './loader.js';
 import { LoadingBar } from './loading_bar.js';
@@ -157,22 +157,44 @@ export async function launch(options = {}) {
   if (canvas) {
     module.onRuntimeInitialized = () => {
       const readFile = (file) => module.FS.readFile(file);
-      page.painter = new CanvasPainter(canvas, readFile);
+      // What the first screen does not need follows it: the tap sounds and the later screens'
+      // pictures, then, with the offline copy, the music. A first screen that draws one of those
+      // pictures (a background the player chose) asks for them at once.
+      let smallFiles = null;
+      const fetchSmallFiles = () => {
+        if (!smallFiles) {
+          smallFiles = fetchLaterFiles(module.FS, printErr, isSmall).then(() => {
+            page.painter.redrawSoon();
+            if (page.painter.firstCompleteAt !== null) warmSprites();
+          });
+        }
+        return smallFiles;
+      };
+      // A later picture is read once its bytes have come; until then the painter waits for it.
+      const spriteBytes = (file) => {
+        if (hasCome(file)) return readFile(file);
+        fetchSmallFiles();
+        return null;
+      };
+      page.painter = new CanvasPainter(canvas, spriteBytes);
+      // Every other sprite is decoded before a screen that shows it comes. The small ones first:
+      // most of a screen's pictures are small (a button, an icon), and a screen that comes before
+      // its pictures waits for each one it lacks.
+      const warmSprites = () => {
+        const sized = filesUnder(module.FS, '/assets', ['.svg', '.png']).filter(hasCome)
+          .map((f) => [f, module.FS.stat(f).size]);
+        page.painter.warm(sized.sort((a, b) => a[1] - b[1]).map(([f]) => f));
+      };
       // The page's picture of the preloader gives way once the game's own frame is whole.
-      // What the first screen does not need follows it: the sounds, and every other sprite decoded
-      // before a screen that shows it comes.
       page.painter.onFirstComplete = () => {
         const snapshot = document.getElementById('onizleme');
         if (snapshot) snapshot.remove();
         if (bar) bar.remove();
-        fetchLaterFiles(module.FS, printErr, isTapSound)
+        fetchSmallFiles()
           .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
           .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
           .then(laterArrived);
-        // The small ones first: most of a screen's pictures are small (a button, an icon), and a
-        // screen that comes before its pictures waits for each one it lacks.
-        const sized = filesUnder(module.FS, '/assets', ['.svg', '.png']).map((f) => [f, module.FS.stat(f).size]);
-        page.painter.warm(sized.sort((a, b) => a[1] - b[1]).map(([f]) => f));
+        warmSprites();
       };
       page.music = new MusicPlayer(readFile, later);
       fitCanvas(canvas);

@@ -5,14 +5,18 @@
 
 // Filled in when the site is assembled: each packed file's size, so the bar knows the whole at once.
 const PACKED_SIZES = @PACKED_SIZES@;
-// The packaged files that follow the first frame (the music and the sounds), smallest first: their
-// place in the game's file system, the site's file and its size.
+// The packaged files that follow the first frame (the music, the sounds and the later screens'
+// pictures): their place in the game's file system, the site's file that holds them, their size and
+// where in that file they begin. A site's NAME.gz holds several, packed.
 const LATER_FILES = @LATER_FILES@;
-// A tap's sound is a few kilobytes and is wanted at the first tap; the music loops, hundreds of
-// kilobytes, are wanted from the first contest on and come with the offline copy.
-const TAP_SOUND_BYTES = 64 * 1024;
-export const isTapSound = (size) => size <= TAP_SOUND_BYTES;
-export const isMusic = (size) => size > TAP_SOUND_BYTES;
+// A tap's sound or a picture is a few kilobytes and is wanted at the first tap; the music loops,
+// hundreds of kilobytes, are wanted from the first contest on and come with the offline copy.
+const SMALL_FILE_BYTES = 64 * 1024;
+export const isSmall = (size) => size <= SMALL_FILE_BYTES;
+export const isMusic = (size) => size > SMALL_FILE_BYTES;
+// The later files still on their way: in the game's file system, each is an empty file until then.
+const onTheWay = new Set();
+export const hasCome = (path) => !onTheWay.has(path);
 
 // How much of the packed files has arrived, for the loading bar.
 export class Arrivals {
@@ -139,29 +143,46 @@ export async function bytesOfPacked(name, arrivals) {
   return new Response(await fetchPacked(name, arrivals)).arrayBuffer();
 }
 
-// The files that follow the first frame whose size passes `which`, each written into the game's file
-// system as it comes. The game found each of them at start as an empty file of that name (see
-// reserveLaterFiles).
+// The files that follow the first frame whose size passes `which`, written into the game's file
+// system as each site file holding them comes. The game found each of them at start as an empty file
+// of that name (see reserveLaterFiles). One that cannot be fetched is reported and given up: it stays
+// empty, and shows or sounds nothing, rather than keep a screen waiting for it.
 export async function fetchLaterFiles(FS, onError, which) {
+  const bySite = new Map();
+  for (const file of LATER_FILES.filter(([path, , size]) => which(size) && onTheWay.has(path))) {
+    if (!bySite.has(file[1])) bySite.set(file[1], []);
+    bySite.get(file[1]).push(file);
+  }
   await Promise.all(
-    LATER_FILES.filter(([, , size]) => which(size)).map(async ([path, site]) => {
+    [...bySite].map(async ([site, files]) => {
       try {
-        const response = await fetch(site);
-        if (!response.ok) throw new Error(site + ': ' + response.status);
-        FS.writeFile(path, new Uint8Array(await response.arrayBuffer()));
+        const bytes = new Uint8Array(await bytesOfLater(site));
+        for (const [path, , size, at] of files) FS.writeFile(path, bytes.subarray(at, at + size));
       } catch (e) {
-        onError(String(e.message || e));
+        onError(`not fetched: ${site} (${e.message || e})`);
+      } finally {
+        for (const [path] of files) onTheWay.delete(path);
       }
     }),
   );
 }
 
-// An empty file in the place of each later file, so that the game, which looks its sounds up at
-// start, finds them there before their bytes have come.
+// A site file of later files: a packed one as the page's other packed files (from the offline copy
+// where it serves), outside the loading bar's count.
+async function bytesOfLater(site) {
+  if (site.endsWith('.gz')) return bytesOfPacked(site.slice(0, -'.gz'.length), { add() {} });
+  const response = await fetch(site);
+  if (!response.ok) throw new Error('HTTP ' + response.status);
+  return response.arrayBuffer();
+}
+
+// An empty file in the place of each later file, so that the game, which looks its sounds and
+// pictures up at start, finds them there before their bytes have come.
 export function reserveLaterFiles(FS) {
   for (const [path] of LATER_FILES) {
     FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, new Uint8Array(0));
+    onTheWay.add(path);
   }
 }
 

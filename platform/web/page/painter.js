@@ -157,7 +157,9 @@ export class CanvasPainter {
   constructor(canvas, readFile) {
     this.canvas = canvas;
     this.ctx = canvas.getContext('2d');
-    this.readFile = readFile; // a packaged file's bytes: sprites come from memory, not the network
+    // A packaged file's bytes, or null while they are on their way: sprites come from memory, not
+    // the network.
+    this.readFile = readFile;
     this.images = new Map(); // file -> {image, ready}
     this.bitmaps = new Map(); // sprite at a size and tint -> {canvas, made yet}
     this.widths = new Map(); // font and text -> width in device pixels, once the web font is in
@@ -324,8 +326,12 @@ export class CanvasPainter {
   }
 
   // Reads and decodes one sprite; the frame is painted again when it is ready (a file the browser
-  // cannot decode is ready too, and shows nothing, as a path that names no file).
+  // cannot decode is ready too, and shows nothing, as a path that names no file). A file whose bytes
+  // have not come yet (readFile gives null) is not begun: a frame that draws it waits, and begins it
+  // when it is painted again once they have come.
   begin(file, redraw = true) {
+    const bytes = this.readFile(file);
+    if (!bytes) return;
     const entry = { image: new Image(), ready: false };
     this.images.set(file, entry);
     const done = () => {
@@ -334,7 +340,7 @@ export class CanvasPainter {
     };
     entry.image.onload = done;
     entry.image.onerror = done;
-    entry.image.src = URL.createObjectURL(new Blob([this.readFile(file)], { type: mimeOf(file) }));
+    entry.image.src = URL.createObjectURL(new Blob([bytes], { type: mimeOf(file) }));
   }
 
   // What lies on top is likeliest to be seen (the preloader covers the screen it loads): those

@@ -8,12 +8,15 @@ keeps the old one. Files left in SITE by an earlier build are removed: the folde
 The large files named after --packed go into the site gzip-compressed only (NAME.gz), so that a host
 that compresses nothing still sends them small; the page's loader decodes them and learns their sizes
 here. The files after --later (under the assets folder ROOT) are the packaged assets that follow the
-first frame: the loader learns where each goes in the game's file system. The page's stylesheet is
+first frame: the loader learns where each goes in the game's file system. Those after --later-packed
+follow it too, joined into the one file NAME and shipped packed (NAME.gz): the later screens' pictures
+are many small files, and text that compresses. The page's stylesheet is
 written into the page itself, so that nothing holds back its first paint. The page's script named by
 --bundle is replaced by one minified file of it and every module it imports (esbuild), so that a
 phone asks for one small file instead of fourteen, shipped packed as the large ones are (the page's
 inline script decodes it); the modules stay beside it for the tests' pages.
-Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...] [--bundle NAME --esbuild PATH]
+Usage: make_site.py SITE FILE... [--packed FILE...] [--later ROOT FILE...] [--later-packed NAME FILE...]
+                    [--bundle NAME --esbuild PATH]
 """
 import argparse
 import concurrent.futures
@@ -76,6 +79,7 @@ def main() -> int:
     parser.add_argument("files", nargs="+")
     parser.add_argument("--packed", nargs="+", default=[])
     parser.add_argument("--later", nargs="+", default=[], metavar="ROOT FILE")
+    parser.add_argument("--later-packed", nargs="+", default=[], metavar="NAME FILE")
     parser.add_argument("--bundle", default=None, metavar="NAME")
     parser.add_argument("--esbuild", default="esbuild")
     parser.add_argument("--zopfli", default="")
@@ -86,8 +90,16 @@ def main() -> int:
         packed_sources.add(args.bundle)
     later_root = pathlib.Path(args.later[0]).resolve() if args.later else None
     later_sources = [pathlib.Path(f) for f in args.later[1:]]
+    pack_name = args.later_packed[0] if args.later_packed else None
+    pack_sources = [pathlib.Path(f) for f in args.later_packed[1:]]
+    if pack_name and not later_root:
+        print("make_site.py: --later-packed needs the ROOT of --later", file=sys.stderr)
+        return 2
+    if pack_name:
+        packed_sources.add(pack_name)
     sources = [pathlib.Path(f) for f in args.files + args.packed] + later_sources
     names = [s.name + (".gz" if s.name in packed_sources else "") for s in sources]
+    names += [pack_name + ".gz"] if pack_name else []
     if len(set(names)) != len(names):
         print("make_site.py: two files of one name: " + ", ".join(sorted(names)), file=sys.stderr)
         return 2
@@ -95,13 +107,21 @@ def main() -> int:
     for old in site.iterdir():
         if old.name not in names and old.name != WORKER:
             shutil.rmtree(old) if old.is_dir() else old.unlink()
-    # The sounds in the order they are fetched: the small ones (a tap's click) before the music.
-    later = [
-        ["/assets/" + s.resolve().relative_to(later_root).as_posix(), s.name, s.stat().st_size]
-        for s in sorted(later_sources, key=lambda s: (s.stat().st_size, s.name))
-    ]
+    in_game = lambda s: "/assets/" + s.resolve().relative_to(later_root).as_posix()
+    # Each later file: its place in the game, the site's file that holds it, its size and where in
+    # that file it begins. The sounds in the order they are fetched: the small ones (a tap's click)
+    # before the music.
+    by_size = sorted(later_sources, key=lambda s: (s.stat().st_size, s.name))
+    later = [[in_game(s), s.name, s.stat().st_size, 0] for s in by_size]
     sizes = {}
     contents = {source.name: source.read_bytes() for source in sources}
+    if pack_name:
+        pack = bytearray()
+        for s in sorted(pack_sources, key=in_game):
+            data = s.read_bytes()
+            later.append([in_game(s), pack_name + ".gz", len(data), len(pack)])
+            pack += data
+        contents[pack_name] = bytes(pack)
     # The packed files side by side: zopfli takes some seconds for each.
     # The bundle is packed once it is made, below; the loader it holds learns the others' sizes first.
     to_pack = [n for n in contents if n in packed_sources and n != args.bundle]
@@ -109,7 +129,9 @@ def main() -> int:
         with concurrent.futures.ThreadPoolExecutor() as pool:
             for name, data in zip(to_pack, pool.map(lambda n: packed(contents[n], args.zopfli), to_pack)):
                 contents[name] = data
-                sizes[name] = len(data)
+                # The loading bar's whole: what comes before the first frame.
+                if name != pack_name:
+                    sizes[name] = len(data)
     except RuntimeError as e:
         print(f"make_site.py: {e}", file=sys.stderr)
         return 2
@@ -129,12 +151,12 @@ def main() -> int:
         contents[PAGE] = contents[PAGE].replace(STYLESHEET_LINK.encode(), style)
     digest = hashlib.sha256()
     worker = None
-    for source in sorted(sources, key=lambda s: s.name):
-        if source.name == WORKER:
-            worker = source.read_text(encoding="utf-8")
+    for plain in sorted(contents):
+        if plain == WORKER:
+            worker = contents[plain].decode("utf-8")
             continue
-        data = contents[source.name]
-        name = source.name + (".gz" if source.name in packed_sources else "")
+        data = contents[plain]
+        name = plain + (".gz" if plain in packed_sources else "")
         digest.update(name.encode() + b"\0" + len(data).to_bytes(8, "little") + data)
         target = site / name
         if not target.exists() or target.read_bytes() != data:
