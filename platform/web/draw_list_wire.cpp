@@ -172,4 +172,13 @@ std::string controlsWire(const std::vector<render::AccessibleControl>& controls,
   return out + ']';
 }
 
+std::string filesWire(const std::vector<std::string>& files) {
+  std::string out = "[";
+  for (const std::string& file : files) {
+    if (out.size() > 1) out += ',';
+    appendJsonString(out, file);
+  }
+  return out + ']';
+}
+
 }  // namespace ys::web

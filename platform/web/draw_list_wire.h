@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/accessible_controls.h"
 #include "platform/render/draw_list.h"
@@ -30,5 +31,8 @@ std::string drawListWire(const render::DrawList& list, const render::Letterbox& 
 /// as drawList's are, so a control lies exactly over the button it stands for.
 std::string controlsWire(const std::vector<render::AccessibleControl>& controls,
                          const render::Letterbox& box);
+
+/// Files as the page reads a list of them: ["F",...].
+std::string filesWire(const std::vector<std::string>& files);
 
 }  // namespace ys::web

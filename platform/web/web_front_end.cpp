@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/key_input.h"
@@ -14,6 +16,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_digest.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/waiting_sprites.h"
 #include "platform/web/draw_list_wire.h"
 #include "platform/web/key_names.h"
 
@@ -29,6 +32,7 @@ EM_JS(void, ys_page_notice, (const char* text), { Module.ysPage.notice(UTF8ToStr
 EM_JS(void, ys_page_controls, (const char* json, int hasBack), {
   Module.ysPage.setControls(UTF8ToString(json), hasBack !== 0);
 });
+EM_JS(void, ys_page_expect, (const char* json), { Module.ysPage.expect(UTF8ToString(json)); });
 EM_JS(int, ys_page_canvas_width, (), { return Module.ysPage.canvasSize()[0]; });
 EM_JS(int, ys_page_canvas_height, (), { return Module.ysPage.canvasSize()[1]; });
 EM_JS(void, ys_page_ended, (), { Module.ysPage.ended(); });
@@ -187,13 +191,29 @@ class WebFrontEnd final : public FrontEnd {
     painted_ = frame;
     const std::string wire =
         web::drawListWire(list, box, w, h, [&](const std::string& path) -> const std::optional<std::string>& {
-          auto it = spriteFiles_.find(path);
-          if (it == spriteFiles_.end())
-            it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
-          return it->second;
+          return spriteFile(engine, path);
         });
     ys_page_paint(wire.c_str());
     sendControls(engine, box);
+    sendWaiting(engine);
+  }
+
+  const std::optional<std::string>& spriteFile(const Engine& engine, const std::string& path) {
+    auto it = spriteFiles_.find(path);
+    if (it == spriteFiles_.end()) it = spriteFiles_.emplace(path, engine.resources().spriteFile(path)).first;
+    return it->second;
+  }
+
+  /// What the screen holds one step away may come in any frame (BAŞLA at the end of the preloader's
+  /// wait): the page is told as soon as it is painted, so that the frame that shows it need not wait
+  /// for its pictures to decode. Each file once.
+  void sendWaiting(const Engine& engine) {
+    std::vector<std::string> files;
+    for (const std::string& path : render::waitingSprites(engine)) {
+      const std::optional<std::string>& file = spriteFile(engine, path);
+      if (file && waitingSent_.insert(*file).second) files.push_back(*file);
+    }
+    if (!files.empty()) ys_page_expect(web::filesWire(files).c_str());
   }
 
   /// The controls change only with what the screen shows, so they are looked at when it is painted.
@@ -257,6 +277,7 @@ class WebFrontEnd final : public FrontEnd {
   std::optional<PaintedFrame> painted_;
   render::DrawList list_;  // of the last frame, kept for its memory
   std::unordered_map<std::string, std::optional<std::string>> spriteFiles_;
+  std::unordered_set<std::string> waitingSent_;  // files the page was told a screen holds one step away
 };
 
 }  // namespace

@@ -365,9 +365,10 @@ test('a chosen background that comes with the later pictures is on the first who
   await context.close();
 });
 
-// A frame that differs from the one on the canvas only in a few sprites is repainted in their
-// rectangle alone; each such frame must leave the same pixels as the whole list painted afresh. The
-// preloader's bar and the question's countdown are the frames that move.
+// A frame that differs from the one on the canvas in a few items is repainted in their rectangle
+// alone; each such frame must leave the same pixels as the whole list painted afresh. The preloader's
+// bar and the question's countdown are the frames that move; BAŞLA takes the bar's place, and a
+// text that changes is bounded by where its glyphs go: every such frame is checked.
 test('a frame repainted where it changed matches the whole frame painted afresh', async () => {
   const context = await b.phone();
   const page = await context.newPage();
@@ -377,15 +378,19 @@ test('a frame repainted where it changed matches the whole frame painted afresh'
     const painter = window.yedisoruPage.painter;
     const draw = painter.draw.bind(painter);
     const pixels = () => painter.ctx.getImageData(0, 0, painter.canvas.width, painter.canvas.height).data;
-    window.repaints = { compared: 0, differing: [] };
+    window.repaints = { compared: 0, texts: 0, differing: [] };
     let partial = 0;
+    const textsChange = (was, is) => was.items.length !== is.items.length ||
+      is.items.some((item, i) => item.k === 'text' && JSON.stringify(item) !== JSON.stringify(was.items[i]));
     painter.draw = (list) => {
       const before = painter.painted, wasShown = painter.shown;
       draw(list);
       // Every third partial repaint of a frame that lacks nothing is checked: a whole canvas read
       // back is slow, and a frame with gaps would be filled in further by a second paint.
       if (!wasShown || painter.painted === before || painter.held || painter.gaps.length) return;
-      if (partial++ % 3 !== 0) return;
+      const texts = textsChange(wasShown, list);
+      if (partial++ % 3 !== 0 && !texts) return;
+      if (texts) window.repaints.texts++;
       const part = pixels();
       painter.shown = null;
       draw(list);
@@ -401,8 +406,9 @@ test('a frame repainted where it changed matches the whole frame painted afresh'
   await touch(page, GENERAL_KNOWLEDGE);
   await page.waitForFunction(() => window.yedisoruPage.log.some((l) => l.startsWith('Secenek Doğru Cevabı')));
   await frames(page, 30);
-  const { compared, preloader, differing } = await page.evaluate(() => window.repaints);
-  assert.ok(preloader > 0 && compared > preloader, `partial repaints checked: ${preloader} preloader, ${compared} in all`);
+  const { compared, preloader, texts, differing } = await page.evaluate(() => window.repaints);
+  assert.ok(preloader > 0 && compared > preloader && texts > 1,
+    `partial repaints checked: ${preloader} preloader, ${compared} in all, ${texts} with texts that change`);
   assert.deepEqual(differing, []);
   await context.close();
 });

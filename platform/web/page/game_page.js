@@ -77,6 +77,8 @@ export async function launch(options = {}) {
       if (page.painter) page.painter.paint(JSON.parse(json));
       startedPlaying();
     },
+    // Sprites a shown screen holds one step away, decoded before a frame draws them.
+    expect: (json) => page.painter && page.painter.expect(JSON.parse(json)),
     // Once the game has started (its start handlers have run and its first frame is painted): its
     // start runs over several tasks after launch() returns.
     playing,

@@ -86,41 +86,55 @@ export function layoutText(runs, maxWidth, wrap, measure) {
 
 // --- What changed between two frames ----------------------------------------------------------------
 
-// The device pixels an item may touch, [left, top, right, bottom]: its rectangle scaled about its
-// centre, and one pixel more for the edges that smoothing touches.
-function reachOf(item) {
+// The device pixels an item may touch, [left, top, right, bottom]: `box` (its rectangle, or for a
+// text a box that holds its rectangle and its glyphs) scaled about the centre of its rectangle, and
+// one pixel more for the edges that smoothing touches. A scale below 1 keeps it within the box.
+function reachOf(item, box = item.r) {
   const [x, y, w, h] = item.r;
   const s = Math.max(1, item.m ? item.m[0] : 1);
   const cx = x + w / 2, cy = y + h / 2;
-  return [Math.floor(cx - (w * s) / 2) - 1, Math.floor(cy - (h * s) / 2) - 1,
-    Math.ceil(cx + (w * s) / 2) + 1, Math.ceil(cy + (h * s) / 2) + 1];
+  const [bx, by, bw, bh] = box;
+  return [Math.floor(cx + (bx - cx) * s) - 1, Math.floor(cy + (by - cy) * s) - 1,
+    Math.ceil(cx + (bx + bw - cx) * s) + 1, Math.ceil(cy + (by + bh - cy) * s) + 1];
 }
 
-// The device-pixel rectangle, [x, y, w, h], that holds every item differing between two lists of
-// the same size, and every item of the first that was drawn without its sprite (`gaps`); w is 0 when
-// there is none. Null when only a whole repaint is safe: the lists differ in length, area, cover or
-// size, or a differing item is a text (a text may reach past its rectangle) or covers the screen.
-export function damagedRect(before, after, gaps = []) {
-  if (before.w !== after.w || before.h !== after.h || before.items.length !== after.items.length) return null;
+// The items that differ between two lists: those of the same place that differ when the lists are
+// as long, else all between the longest beginning and end the two have in common (a button shown
+// where a bar was). A pixel that none of them touches is drawn by the same items in both.
+function differingItems(before, after) {
+  const same = (a, b) => a === b || JSON.stringify(a) === JSON.stringify(b);
+  const was = before.items, is = after.items;
+  if (was.length === is.length) return was.flatMap((a, i) => (same(a, is[i]) ? [] : [a, is[i]]));
+  const shorter = Math.min(was.length, is.length);
+  let head = 0;
+  while (head < shorter && same(was[head], is[head])) head++;
+  let tail = 0;
+  while (tail < shorter - head && same(was[was.length - 1 - tail], is[is.length - 1 - tail])) tail++;
+  return [...was.slice(head, was.length - tail), ...is.slice(head, is.length - tail)];
+}
+
+// The device-pixel rectangle, [x, y, w, h], that holds every item differing between two lists,
+// and every item of the first that was drawn without its sprite (`gaps`); w is 0 when there is
+// none. A text's reach is `textBox(item)`, [x, y, w, h] (a text may reach past its rectangle).
+// Null when only a whole repaint is safe: the lists differ in area, cover or size, or a differing
+// item covers the screen, or is a text with no `textBox` to bound it.
+export function damagedRect(before, after, gaps = [], textBox = null) {
+  if (before.w !== after.w || before.h !== after.h) return null;
   if (before.area.some((v, i) => v !== after.area[i])) return null;
   if (JSON.stringify(before.cover) !== JSON.stringify(after.cover)) return null;
   let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
   const add = (item) => {
-    const [left, top, right, bottom] = reachOf(item);
+    const [left, top, right, bottom] = item.k === 'text' ? reachOf(item, textBox(item)) : reachOf(item);
     x0 = Math.min(x0, left);
     y0 = Math.min(y0, top);
     x1 = Math.max(x1, right);
     y1 = Math.max(y1, bottom);
   };
-  for (let i = 0; i < after.items.length; i++) {
-    const a = before.items[i], b = after.items[i];
-    if (a === b || JSON.stringify(a) === JSON.stringify(b)) continue;
-    if (a.k === 'text' || b.k === 'text') return null;
-    // What covers the whole screen is drawn over the bars around the layout too.
-    if (after.cover && (a.full || b.full)) return null;
-    add(a);
-    add(b);
-  }
+  const differing = differingItems(before, after);
+  if (!textBox && differing.some((item) => item.k === 'text')) return null;
+  // What covers the whole screen is drawn over the bars around the layout too.
+  if (after.cover && differing.some((item) => item.full)) return null;
+  differing.forEach(add);
   gaps.forEach(add);
   if (x0 === Infinity) return [0, 0, 0, 0];
   x0 = Math.max(x0, 0);
@@ -153,6 +167,7 @@ export class CanvasPainter {
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
+    this.expected = []; // sprite files a shown screen holds one step away, begun after the wanted
     this.held = false; // the last list waits for its sprites; the canvas shows the one before
     // The list the canvas shows (null if its texts were set in a fallback font) and its items drawn
     // without their sprites: the next frame repaints only the rectangle where it differs and those
@@ -201,7 +216,7 @@ export class CanvasPainter {
       canvas.height = list.h;
       this.shown = null;
     }
-    const damage = this.shown ? damagedRect(this.shown, list, this.gaps) : null;
+    const damage = this.shown ? damagedRect(this.shown, list, this.gaps, (item) => this.textBox(item)) : null;
     this.gaps = [];
     if (damage && damage[2] <= 0) return; // the same frame as the one on the canvas
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -302,6 +317,14 @@ export class CanvasPainter {
     later(step);
   }
 
+  // Sprites the game says a shown screen holds one step away (BAŞLA, shown when the preloader's bar
+  // is full): begun before the frame that shows them, which would otherwise be held until they
+  // decode. Under the page's picture they wait until the frames' own sprites have all been begun.
+  expect(files) {
+    this.expected.push(...files);
+    if (this.firstCompleteAt !== null) this.beginSprites();
+  }
+
   // Reads and decodes one sprite; the frame is painted again when it is ready (a file the browser
   // cannot decode is ready too, and shows nothing, as a path that names no file). A file whose bytes
   // have not come yet (readFile gives null) is not begun: a frame that draws it waits, and begins it
@@ -334,6 +357,12 @@ export class CanvasPainter {
       if (this.images.has(file)) continue;
       begun++;
       this.begin(file);
+    }
+    while (begun < limit && this.expected.length > 0) {
+      const file = this.expected.shift();
+      if (this.images.has(file)) continue;
+      begun++;
+      this.begin(file, false);
     }
     if (wanted.some((file) => !this.images.has(file))) this.redrawSoon();
   }
@@ -541,10 +570,28 @@ export class CanvasPainter {
     return metrics;
   }
 
-  text(item) {
+  // A box that holds the text's rectangle and every pixel its glyphs and outline may touch: its
+  // lines as text() sets them, widened by the outline and by a quarter of the size for glyphs that
+  // reach past their advance or the font's ascent and descent.
+  textBox(item) {
+    if (item.px <= 0 || item.runs.length === 0) return item.r;
+    const { lines, ascent, descent } = this.placeLines(item);
+    let [left, top, right, bottom] = [item.r[0], item.r[1], item.r[0] + item.r[2], item.r[1] + item.r[3]];
+    const margin = (item.outline ? item.outline.px : 0) + Math.ceil(item.px / 4) + 1;
+    for (const line of lines) {
+      left = Math.min(left, line.left - margin);
+      right = Math.max(right, line.left + line.width + margin);
+      top = Math.min(top, line.baseline - ascent - margin);
+      bottom = Math.max(bottom, line.baseline + descent + margin);
+    }
+    return [left, top, right - left, bottom - top];
+  }
+
+  // The text's lines as text() draws them, each with its runs, width, left edge and baseline, in
+  // the item's font (set on the canvas), and the measure of a piece of it.
+  placeLines(item) {
     const { ctx } = this;
     const [x, y, w, h] = item.r;
-    if (item.px <= 0 || item.runs.length === 0) return;
     const font = `${item.bold ? 700 : 400} ${item.px}px ${FONT}`;
     ctx.font = font;
     ctx.textBaseline = 'alphabetic';
@@ -571,16 +618,27 @@ export class CanvasPainter {
     let top = y;
     if (item.valign === 'm') top += Math.trunc((h - height) / 2);
     if (item.valign === 'b') top += h - height;
-    const pieces = [];
-    lines.forEach((line, i) => {
+    const placed = lines.map((line, i) => {
       let left = x;
       if (item.align === 'c') left += Math.trunc((w - line.width) / 2);
       if (item.align === 'r') left += w - line.width;
+      return { runs: line.runs, width: line.width, left, baseline: top + i * lineSkip + ascent };
+    });
+    return { lines: placed, ascent, descent, measure };
+  }
+
+  text(item) {
+    const { ctx } = this;
+    if (item.px <= 0 || item.runs.length === 0) return;
+    const { lines, measure } = this.placeLines(item);
+    const pieces = [];
+    for (const line of lines) {
+      let left = line.left;
       for (const run of line.runs) {
-        pieces.push({ text: run.text, color: run.color, x: left, y: top + i * lineSkip + ascent });
+        pieces.push({ text: run.text, color: run.color, x: left, y: line.baseline });
         left += measure(run.text);
       }
-    });
+    }
     if (item.outline) {
       ctx.strokeStyle = css(item.outline.c);
       ctx.lineWidth = 2 * item.outline.px;
