@@ -54,6 +54,9 @@ export async function serveStatic(roots, { compress = true } = {}) {
           headers['content-encoding'] = 'gzip';
           body = e.gzip;
         }
+        // As a static host says it: without it the browser takes an image's bits per pixel for none
+        // and does not count the loading picture as the page's largest paint.
+        headers['content-length'] = body.length;
         res.writeHead(200, headers);
       }
       state.sent.set(path, (state.sent.get(path) || 0) + body.length);
