@@ -41,7 +41,8 @@ export async function launch(options = {}) {
   compiled.catch(() => {}); // a failure is reported when the game asks for it
   // The game asks Intl for its number format first thing; the browser's first Intl call readies its
   // locale data (some 10 ms), which fits in the wait here and not in the game's start: in a task of
-  // its own, so that it adds to no other.
+  // its own, so that it adds to no other. (The site's page has done it already, before its picture
+  // came; a page without that inline script, such as the tests' driver, does it here.)
   setTimeout(warmNumberFormat, 0);
   if (!(await holdOneTab())) {
     showMessage(OTHER_TAB_MESSAGE);
