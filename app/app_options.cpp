@@ -32,109 +32,75 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
   return r.ec == std::errc{} && r.ptr == text.data() + text.size();
 }
 
-// One option of the command line: a flag when it takes no value. `set` stores what was given.
+// One option of the command line. A flag sets its field when given; a value is kept in its text
+// field as given, or read by `read` where it must be checked first.
 struct OptionRow {
   std::string_view name;
-  std::string_view valueName;
+  std::string_view valueName;  // empty for a flag
   std::string_view help;
-  Status (*set)(AppOptions&, const std::string& value);
+  bool AppOptions::*flag = nullptr;
+  std::string AppOptions::*text = nullptr;
+  Status (*read)(AppOptions&, const std::string& value) = nullptr;
 };
 
+Status readDataDir(AppOptions& o, const std::string& v) {
+  // An empty name would quietly mean the real per-user folder: a wrapper's unset variable, most likely.
+  if (v.empty()) return Error{"--data-dir: expected a folder, not an empty name"};
+  o.dataDir = v;
+  return {};
+}
+
+Status readSeed(AppOptions& o, const std::string& v) {
+  std::uint64_t seed = 0;
+  if (!parseSeed(v, seed))
+    return Error{"--seed: expected a whole number from 0 to 18446744073709551615, not '" + v + "'"};
+  o.seed = seed;
+  return {};
+}
+
+Status readWindow(AppOptions& o, const std::string& v) {
+  if (!parseWindowSize(v, o.windowWidth, o.windowHeight))
+    return Error{"--window: expected WIDTHxHEIGHT such as 720x1280, not '" + v + "'"};
+  return {};
+}
+
 const OptionRow kOptions[] = {
-    {"--headless", "", "No renderer and no audio device (for scripts)",
-     [](AppOptions& o, const std::string&) -> Status {
-       o.headless = true;
-       return {};
-     }},
-    {"--offscreen", "", "Render without a display (screenshots)",
-     [](AppOptions& o, const std::string&) -> Status {
-       o.offscreen = true;
-       return {};
-     }},
+    {"--headless", "", "No renderer and no audio device (for scripts)", &AppOptions::headless},
+    {"--offscreen", "", "Render without a display (screenshots)", &AppOptions::offscreen},
     {"--data-dir", "DIR",
-     "Per-user data folder (default: $XDG_DATA_HOME/yedisoru or ~/.local/share/yedisoru)",
-     [](AppOptions& o, const std::string& v) -> Status {
-       // An empty name would quietly mean the real per-user folder: a wrapper's unset variable, most likely.
-       if (v.empty()) return Error{"--data-dir: expected a folder, not an empty name"};
-       o.dataDir = v;
-       return {};
-     }},
-    {"--assets", "DIR", "Folder of the packaged assets",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.assetsDir = v;
-       return {};
-     }},
-    {"--seed", "N", "Seed of the random generator (0 to 2^64 - 1)",
-     [](AppOptions& o, const std::string& v) -> Status {
-       std::uint64_t seed = 0;
-       if (!parseSeed(v, seed))
-         return Error{"--seed: expected a whole number from 0 to 18446744073709551615, not '" + v + "'"};
-       o.seed = seed;
-       return {};
-     }},
-    {"--locale", "NAME", "Locale of the number format, e.g. tr_TR (default: the environment)",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.locale = v;
-       return {};
-     }},
-    {"--log", "FILE", "Also append the log to FILE",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.logFile = v;
-       return {};
-     }},
-    {"--script", "FILE", "Play the scenario in FILE ('-' for standard input) and exit",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.script = v;
-       return {};
-     }},
-    {"--ads-accept", "FILE", "Advert unit ids that the simulated network accepts",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.adsAcceptFile = v;
-       return {};
-     }},
-    {"--window", "WxH", "Window size WxH",
-     [](AppOptions& o, const std::string& v) -> Status {
-       if (!parseWindowSize(v, o.windowWidth, o.windowHeight))
-         return Error{"--window: expected WIDTHxHEIGHT such as 720x1280, not '" + v + "'"};
-       return {};
-     }},
-    {"--fullscreen", "", "Full screen window",
-     [](AppOptions& o, const std::string&) -> Status {
-       o.fullscreen = true;
-       return {};
-     }},
+     "Per-user data folder (default: $XDG_DATA_HOME/yedisoru or ~/.local/share/yedisoru)", nullptr, nullptr,
+     readDataDir},
+    {"--assets", "DIR", "Folder of the packaged assets", nullptr, &AppOptions::assetsDir},
+    {"--seed", "N", "Seed of the random generator (0 to 2^64 - 1)", nullptr, nullptr, readSeed},
+    {"--locale", "NAME", "Locale of the number format, e.g. tr_TR (default: the environment)", nullptr,
+     &AppOptions::locale},
+    {"--log", "FILE", "Also append the log to FILE", nullptr, &AppOptions::logFile},
+    {"--script", "FILE", "Play the scenario in FILE ('-' for standard input) and exit", nullptr,
+     &AppOptions::script},
+    {"--ads-accept", "FILE", "Advert unit ids that the simulated network accepts", nullptr,
+     &AppOptions::adsAcceptFile},
+    {"--window", "WxH", "Window size WxH", nullptr, nullptr, readWindow},
+    {"--fullscreen", "", "Full screen window", &AppOptions::fullscreen},
     {"--reduce-motion", "", "Draw everything at rest: no easing in, sinking or pulsing",
-     [](AppOptions& o, const std::string&) -> Status {
-       o.reduceMotion = true;
-       return {};
-     }},
-    {"--export", "FILE", "Write the game to FILE, to take to another device",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.exportFile = v;
-       return {};
-     }},
-    {"--import", "FILE", "Replace the game with the one in FILE (the old one is kept aside)",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.importFile = v;
-       return {};
-     }},
-    {"--export-qr", "FILE", "Write a PNG of the QR code that opens the game in the browser",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.exportQrFile = v;
-       return {};
-     }},
-    {"--undo-import", "", "Bring back the game that the last import replaced",
-     [](AppOptions& o, const std::string&) -> Status {
-       o.undoImport = true;
-       return {};
-     }},
+     &AppOptions::reduceMotion},
+    {"--export", "FILE", "Write the game to FILE, to take to another device", nullptr,
+     &AppOptions::exportFile},
+    {"--import", "FILE", "Replace the game with the one in FILE (the old one is kept aside)", nullptr,
+     &AppOptions::importFile},
+    {"--export-qr", "FILE", "Write a PNG of the QR code that opens the game in the browser", nullptr,
+     &AppOptions::exportQrFile},
+    {"--undo-import", "", "Bring back the game that the last import replaced", &AppOptions::undoImport},
     {"--web-address", "URL",
-     "The browser game's address that --export-qr links to (default: the one the build was given)",
-     [](AppOptions& o, const std::string& v) -> Status {
-       o.webAddress = v;
-       return {};
-     }},
+     "The browser game's address that --export-qr links to (default: the one the build was given)", nullptr,
+     &AppOptions::webAddress},
 };
+
+Status apply(const OptionRow& row, AppOptions& o, const std::string& value) {
+  if (row.flag != nullptr) o.*row.flag = true;
+  if (row.text != nullptr) o.*row.text = value;
+  if (row.read != nullptr) return row.read(o, value);
+  return {};
+}
 
 // Options of which a run takes one at most: the two ways to run without a display, and the moves
 // (each names a file of its own and exits).
@@ -221,7 +187,7 @@ std::variant<AppOptions, int> parseAppOptions(int argc, char** argv) {
   }
   AppOptions o;
   for (const auto& [name, value] : given.value()) {
-    if (const Status set = findOption(name)->set(o, value); !set) {
+    if (const Status set = apply(*findOption(name), o, value); !set) {
       std::cerr << set.error().message << '\n';
       return 2;
     }
