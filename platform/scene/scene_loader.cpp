@@ -11,6 +11,7 @@
 
 #include "platform/engine/control_label.h"
 #include "platform/engine/key_input.h"
+#include "platform/scene/scene_document.h"
 
 namespace ys {
 
@@ -522,15 +523,14 @@ std::string withHugeNumbersInRange(std::string_view text) {
 
 }  // namespace
 
-struct ParsedScene::Document {
-  json doc;
-  std::string fileName;
-};
-
 ParsedScene::ParsedScene(std::unique_ptr<Document> document) : document_(std::move(document)) {}
 ParsedScene::ParsedScene(ParsedScene&&) noexcept = default;
 ParsedScene& ParsedScene::operator=(ParsedScene&&) noexcept = default;
 ParsedScene::~ParsedScene() = default;
+
+bool ParsedScene::sameAs(const ParsedScene& other) const {
+  return document_->doc == other.document_->doc;
+}
 
 Result<ParsedScene> parseScene(std::string_view text, const std::string& fileName) {
   auto document = std::make_unique<ParsedScene::Document>();
@@ -559,6 +559,7 @@ struct SceneBuild::State {
   std::string fileName;
   LoadedScene loaded;
   std::optional<Error> error;
+  bool allBuilt = false;
   bool done = false;
 };
 
@@ -591,12 +592,18 @@ void SceneBuild::guarded(const std::function<void()>& part) {
 bool SceneBuild::step() {
   if (state_->done) return false;
   guarded([&] {
-    if (!state_->loader.buildNext()) {
+    if (state_->allBuilt) {
       state_->loader.finish(&state_->loaded);
       state_->done = true;
+    } else if (!state_->loader.buildNext()) {
+      state_->allBuilt = true;
     }
   });
   return !state_->done;
+}
+
+bool SceneBuild::bindingNext() const {
+  return state_->allBuilt && !state_->done;
 }
 
 Result<LoadedScene> SceneBuild::result() && {
@@ -619,7 +626,7 @@ Result<LoadedScene> loadScene(Engine& engine, const ComponentRegistry& registry,
   return buildScene(engine, registry, parsed.value());
 }
 
-Result<ParsedScene> parseSceneFile(const std::string& path) {
+Result<std::string> readSceneText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Error{path + ": cannot be read"};
   // Read in one piece where the size is known: copied through the stream buffer a character at a
@@ -639,7 +646,13 @@ Result<ParsedScene> parseSceneFile(const std::string& path) {
     text = ss.str();
   }
   if (in.bad()) return Error{path + ": cannot be read"};
-  return parseScene(text, path);
+  return text;
+}
+
+Result<ParsedScene> parseSceneFile(const std::string& path) {
+  const auto text = readSceneText(path);
+  if (!text) return text.error();
+  return parseScene(text.value(), path);
 }
 
 Result<LoadedScene> loadSceneFile(Engine& engine, const ComponentRegistry& registry,

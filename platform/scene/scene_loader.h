@@ -44,22 +44,50 @@ class ParsedScene {
   ParsedScene& operator=(ParsedScene&&) noexcept;
   ~ParsedScene();
 
+  /// Whether both hold the same JSON, however each was parsed.
+  bool sameAs(const ParsedScene& other) const;
+
  private:
   struct Document;
   explicit ParsedScene(std::unique_ptr<Document> document);
   std::unique_ptr<Document> document_;
   friend Result<ParsedScene> parseScene(std::string_view, const std::string&);
   friend class SceneBuild;
+  friend class SceneParse;
 };
 
 /// The first half: the file read and its JSON parsed.
 Result<ParsedScene> parseSceneFile(const std::string& path);
 Result<ParsedScene> parseScene(std::string_view json, const std::string& fileName);
+/// parseSceneFile in parts, for a start that a page runs in tasks (the scene's JSON parsed at once
+/// held a slow phone's page some 70 ms): the file read and its structure scanned, then what lies
+/// around its objects, then those objects a few at a time (each at most kScenePiece bytes of the
+/// file), each put back in its place. The scene and the errors are those of parseSceneFile: a file
+/// the scan cannot cut, or any part that fails, is parsed whole instead, and that parse says why.
+class SceneParse {
+ public:
+  explicit SceneParse(std::string path, std::size_t maxPiece = kScenePiece);
+  SceneParse(SceneParse&&) noexcept;
+  SceneParse& operator=(SceneParse&&) noexcept;
+  ~SceneParse();
+
+  /// Does the next part; true while parts are left.
+  bool step();
+  /// Once step() has returned false: the parsed scene, or the error that stopped it.
+  Result<ParsedScene> result() &&;
+
+  static constexpr std::size_t kScenePiece = 16 * 1024;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 /// The second half: every object built and bound into the engine, as loadScene does.
 Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene);
 
 /// buildScene in parts, for a start that a page runs in tasks (the scene's 850 objects at once held a
-/// slow phone's page some 170 ms): each step builds one object, the last binds them all and hands
+/// slow phone's page some 170 ms): each step builds one object, one more binds them all and hands
 /// them to the engine, which holds nothing of the scene until then. The parsed scene must outlive it.
 class SceneBuild {
  public:
@@ -70,6 +98,9 @@ class SceneBuild {
 
   /// Does the next part; true while parts are left (false at once after an error).
   bool step();
+  /// Whether every object is built, so that the next part binds them all and hands them over: a
+  /// part of its own, larger than any object's.
+  bool bindingNext() const;
   /// Once step() has returned false: the scene, or the error that stopped it.
   Result<LoadedScene> result() &&;
 
