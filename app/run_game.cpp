@@ -96,48 +96,108 @@ struct PlayedGame {
   std::optional<ScriptDriver> driver;
 };
 
-// Played in a window (or a page): the scene, then the window, then the frames, each a step of the
-// start (a task of its own in a page). The window opens only once the scene has loaded. Each step
-// holds what it needs: in a page the caller's stack is gone by the time the first one runs.
-int playInWindow(std::unique_ptr<PlayedGame> game, const AppOptions& options, const std::string& assetsDir,
-                 const std::string& sceneFile) {
+// What runGame has checked and read before any of the game is made.
+struct GameRecipe {
+  EngineConfig config;
+  std::string sceneFile;
+  // Without --ads-accept any non-empty id is accepted; a file without ids accepts none.
+  std::optional<std::vector<std::string>> acceptedUnitIds;
+  Status legacyMove;
+};
+
+// The engine and the services the game's components are given; an unopenable --log file stops it.
+Result<std::unique_ptr<PlayedGame>> makeGame(const AppOptions& options, const GameRecipe& recipe) {
+  auto game = std::make_unique<PlayedGame>(recipe.config);
+  Engine& engine = game->engine;
+  // A script reads the log back whole; a game played in a window keeps only a tail of it in memory.
+  if (options.script.empty()) engine.log().keepOnlyTail(kLogTailInMemory);
+  engine.setReducedMotion(options.reduceMotion);
+  // The session resource is made by the build; installed, it sits among the assets and this is unused.
+  engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
+  if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
+    return Error{"--log: '" + options.logFile + "' cannot be opened"};
+  if (!recipe.legacyMove) engine.log().write(recipe.legacyMove.error().message);
+  game->adverts = makeAdvertNetwork(engine, !options.script.empty(), recipe.acceptedUnitIds);
+
+  game::GameServices& services = game->services;
+  services.adverts = game->adverts.network.get();
+  // Under a script the move screen's file stays in the data folder, where the script can look for it.
+  const auto userFiles = userFilesFolder();
+  services.moveFileFolder = options.script.empty() && userFiles ? *userFiles : recipe.config.dataDir;
+  services.browserAddress = webAddressOf(options);
+#ifdef YEDISORU_HAVE_QR
+  if (!services.browserAddress.empty()) {
+    game->runtimeFolder.emplace();
+    engine.resources().setRuntimeDir(game->runtimeFolder->path);
+    services.qrPicture = qrPictureOf;
+  }
+#endif
+#ifdef YEDISORU_HAVE_WEB
+  // A script plays the game's own move screen, as on every other build.
+  if (options.script.empty()) services.openPageMovePanel = openPageMovePanel;
+#endif
+  return game;
+}
+
+// Played in a window (or a page): the game made, its components registered, the scene, then the
+// window, then the frames, each a step of the start (a task of its own in a page: the first call of
+// a function there also compiles it, so a step that reaches much new code is a long task). The
+// window opens only once the scene has loaded. Each step holds what it needs: in a page the caller's
+// stack is gone by the time the first one runs.
+int playInWindow(const AppOptions& options, const GameRecipe& recipe) {
   // Kept apart for as long as the game is played; it goes in the reverse order it was made.
   static std::unique_ptr<PlayedGame> kept;
-  kept = std::move(game);
-  PlayedGame& played = *kept;
-  // The scene's file parsed in one step, built in the next ones.
+  // The scene's file parsed, then built, each in slices.
+  auto parse = std::make_shared<SceneParse>(recipe.sceneFile);
   auto parsed = std::make_shared<std::optional<ParsedScene>>();
   auto build = std::make_shared<std::optional<SceneBuild>>();
   const int exitCode = runStartSteps({
-      [parsed, sceneFile]() {
-        auto read = parseSceneFile(sceneFile);
-        if (!read) return StepOutcome::exit(fail(read.error().message));
-        parsed->emplace(std::move(read).value());
+      [options, recipe]() {
+        auto made = makeGame(options, recipe);
+        if (!made) return StepOutcome::exit(fail(made.error().message));
+        kept = std::move(made).value();
         return StepOutcome::next();
       },
-      // Built in slices, an object at a time; bound and handed to the engine at the end.
-      inSlices(
-          [build, parsed, &played]() {
-            if (!*build) build->emplace(played.engine, played.registry, **parsed);
-            return (*build)->step();
-          },
-          [build, parsed, &played]() {
-            auto built = std::move(**build).result();
-            build->reset();
-            parsed->reset();
-            if (!built) return StepOutcome::exit(fail(built.error().message));
-            played.scene = std::move(built).value();
-            return StepOutcome::next();
-          }),
-      [&played, options, assetsDir]() {
+      // The component types registered in slices, a type at a time.
+      inSlices([registered = std::make_shared<std::size_t>(0)]() {
+        const auto& registrations = game::componentRegistrations();
+        registrations[(*registered)++](kept->registry, kept->services);
+        return *registered < registrations.size();
+      }),
+      // Parsed in slices, an object of the file at a time.
+      inSlices([parse]() { return parse->step(); },
+               [parse, parsed]() {
+                 auto read = std::move(*parse).result();
+                 if (!read) return StepOutcome::exit(fail(read.error().message));
+                 parsed->emplace(std::move(read).value());
+                 return StepOutcome::next();
+               }),
+      // Built in slices, an object at a time; then bound and handed to the engine in a task of its own.
+      inSlices([build, parsed]() {
+        if (!*build) build->emplace(kept->engine, kept->registry, **parsed);
+        return (*build)->step() && !(*build)->bindingNext();
+      }),
+      [build, parsed]() {
+        while ((*build)->step()) {
+        }
+        auto built = std::move(**build).result();
+        build->reset();
+        parsed->reset();
+        if (!built) return StepOutcome::exit(fail(built.error().message));
+        kept->scene = std::move(built).value();
+        return StepOutcome::next();
+      },
+      [options, assetsDir = recipe.config.assetsDir]() {
         auto opened = makeFrontEnd(options, assetsDir);
         if (!opened) return StepOutcome::exit(fail(opened.error().message));
-        played.frontEnd = std::move(opened).value();
+        kept->frontEnd = std::move(opened).value();
         return StepOutcome::next();
       },
-      // The start handlers in slices: some read save files, some build pages.
-      inSlices([&played]() { return played.engine.startNext(); }),
-      [&played]() {
+      // The start handlers in short slices: some read or write save files, some build pages, and
+      // the save manager's alone comes near a slow phone's 50 ms the first time it runs.
+      inSlices([]() { return kept->engine.startNext(); }, StepOutcome::next, std::chrono::milliseconds{5}),
+      []() {
+        PlayedGame& played = *kept;
         // In a page this hands the frames to the browser and does not return.
         played.frontEnd->runFrames(
             [&played](double realDt) { return stepFrame(played.engine, *played.frontEnd, realDt); });
@@ -148,13 +208,43 @@ int playInWindow(std::unique_ptr<PlayedGame> game, const AppOptions& options, co
   return exitCode;
 }
 
+// Played through a script: the whole script is read and checked before the scene is loaded and
+// started, so that a script that cannot be run exits 2 before any handler has run or written to the
+// data folder.
+int playScript(const AppOptions& options, const GameRecipe& recipe) {
+  auto made = makeGame(options, recipe);
+  if (!made) return fail(made.error().message);
+  std::unique_ptr<PlayedGame> game = std::move(made).value();
+  Engine& engine = game->engine;
+  game::registerComponents(game->registry, game->services);
+  auto opened = makeFrontEnd(options, recipe.config.assetsDir);
+  if (!opened) return fail(opened.error().message);
+  game->frontEnd = std::move(opened).value();
+  std::optional<ScriptDriver>& driver = game->driver;
+  driver.emplace(engine, game->scene, *game->frontEnd, kAnswerRule);
+  driver->useRegistry(game->registry);
+  addAdvertCommands(*driver, *game->adverts.scripted);
+  addStatsCommands(*driver);
+  if (const Status loaded = driver->loadFile(options.script); !loaded) {
+    std::cerr << loaded.error().message << '\n';
+    return kScriptCannotRun;
+  }
+  auto loaded = loadSceneFile(engine, game->registry, recipe.sceneFile);
+  if (!loaded) return fail(loaded.error().message);
+  game->scene = std::move(loaded).value();
+  engine.start();
+  game->frontEnd->syncAudio(engine);
+  return driver->runLoaded(std::cout, std::cerr);
+}
+
 }  // namespace
 
 int runGame(const AppOptions& options) {
-  EngineConfig config;
+  GameRecipe recipe;
+  EngineConfig& config = recipe.config;
   config.assetsDir =
       withoutTrailingSlash(options.assetsDir.empty() ? packagedAssetsFolder() : options.assetsDir);
-  const std::string sceneFile = config.assetsDir + "/scene.json";
+  const std::string& sceneFile = recipe.sceneFile = config.assetsDir + "/scene.json";
   if (!std::filesystem::is_regular_file(sceneFile)) return fail("no scene at '" + sceneFile + "'");
 
   if (options.dataDir.empty()) {
@@ -196,67 +286,17 @@ int runGame(const AppOptions& options) {
   config.seed = options.seed ? *options.seed : std::random_device{}();
 
   // Read now so that a mistyped file stops the program; the simulated advert network takes the ids.
-  // Without the option any non-empty id is accepted; a file without ids accepts none.
-  std::optional<std::vector<std::string>> acceptedUnitIds;
   if (!options.adsAcceptFile.empty()) {
     const auto read = readAcceptedUnitIds(options.adsAcceptFile);
     if (!read) return fail("--ads-accept: " + read.error().message);
-    acceptedUnitIds = read.value();
+    recipe.acceptedUnitIds = read.value();
   }
-
-  auto game = std::make_unique<PlayedGame>(config);
-  Engine& engine = game->engine;
-  // A script reads the log back whole; a game played in a window keeps only a tail of it in memory.
-  if (options.script.empty()) engine.log().keepOnlyTail(kLogTailInMemory);
-  engine.setReducedMotion(options.reduceMotion);
-  // The session resource is made by the build; installed, it sits among the assets and this is unused.
-  engine.resources().setGeneratedDir(YEDISORU_GENERATED_ASSETS);
-  if (!options.logFile.empty() && !engine.log().openFile(options.logFile))
-    return fail("--log: '" + options.logFile + "' cannot be opened");
-  if (!legacyMove) engine.log().write(legacyMove.error().message);
-  game->adverts = makeAdvertNetwork(engine, !options.script.empty(), acceptedUnitIds);
-  const AdvertNetwork& adverts = game->adverts;
-
-  ComponentRegistry& registry = game->registry;
-  game::GameServices& services = game->services;
-  services.adverts = adverts.network.get();
-  // Under a script the move screen's file stays in the data folder, where the script can look for it.
-  const auto userFiles = userFilesFolder();
-  services.moveFileFolder = options.script.empty() && userFiles ? *userFiles : config.dataDir;
-  services.browserAddress = webAddressOf(options);
-#ifdef YEDISORU_HAVE_QR
-  if (!services.browserAddress.empty()) {
-    game->runtimeFolder.emplace();
-    engine.resources().setRuntimeDir(game->runtimeFolder->path);
-    services.qrPicture = qrPictureOf;
-  }
-#endif
-#ifdef YEDISORU_HAVE_WEB
-  // A script plays the game's own move screen, as on every other build.
-  if (options.script.empty()) services.openPageMovePanel = openPageMovePanel;
-#endif
-  game::registerComponents(registry, services);
-  if (options.script.empty()) return playInWindow(std::move(game), options, config.assetsDir, sceneFile);
-  // The whole script is read and checked before the scene is loaded and started: a script that
-  // cannot be run exits 2 before any handler has run or written to the data folder.
-  auto opened = makeFrontEnd(options, config.assetsDir);
-  if (!opened) return fail(opened.error().message);
-  game->frontEnd = std::move(opened).value();
-  std::optional<ScriptDriver>& driver = game->driver;
-  driver.emplace(engine, game->scene, *game->frontEnd, kAnswerRule);
-  driver->useRegistry(registry);
-  addAdvertCommands(*driver, *adverts.scripted);
-  addStatsCommands(*driver);
-  if (const Status loaded = driver->loadFile(options.script); !loaded) {
-    std::cerr << loaded.error().message << '\n';
-    return kScriptCannotRun;
-  }
-  auto loaded = loadSceneFile(engine, registry, sceneFile);
-  if (!loaded) return fail(loaded.error().message);
-  game->scene = std::move(loaded).value();
-  engine.start();
-  game->frontEnd->syncAudio(engine);
-  return driver->runLoaded(std::cout, std::cerr);
+  recipe.legacyMove = std::move(legacyMove);
+  // Chosen at run time, so that neither way is folded into this function: in a page its first call
+  // compiles it, and the script's way would be compiled for nothing.
+  int (*const play)(const AppOptions&, const GameRecipe&) =
+      options.script.empty() ? playInWindow : playScript;
+  return play(options, recipe);
 }
 
 }  // namespace ys

@@ -59,9 +59,10 @@ int runStartSteps(std::vector<StartStep> steps) {
 
 #endif
 
-StartStep inSlices(std::function<bool()> part, std::function<StepOutcome()> then) {
-  return [part = std::move(part), then = std::move(then)]() {
-    const auto until = std::chrono::steady_clock::now() + kStepSlice;
+StartStep inSlices(std::function<bool()> part, std::function<StepOutcome()> then,
+                   std::chrono::milliseconds slice) {
+  return [part = std::move(part), then = std::move(then), slice]() {
+    const auto until = std::chrono::steady_clock::now() + slice;
     while (part())
       if (std::chrono::steady_clock::now() >= until) return StepOutcome::again();
     return then();

@@ -27,12 +27,15 @@ using StartStep = std::function<StepOutcome()>;
 /// page to the browser at once and never returns, and a step's exit code ends the program.
 int runStartSteps(std::vector<StartStep> steps);
 
-/// How long one task of a step taken in slices may run: a quarter of what a phone four times
-/// slower than a desktop may spend before its page stops answering (50 ms).
-constexpr std::chrono::milliseconds kStepSlice{10};
+/// How long one task of a step taken in slices may run before it hands the page back. A page that
+/// runs a frame between its tasks spends some milliseconds on each: in slices much shorter than this
+/// the start took a tenth longer. A piece that reaches much new code for the first time in a page
+/// also compiles it, so a task may run past this by one piece: well under a slow phone's 50 ms.
+constexpr std::chrono::milliseconds kStepSlice{25};
 
 /// A step taken in parts: `part` does one piece and tells whether any is left; as many pieces as fit
-/// in kStepSlice go in one task. Once none is left, `then` says how the start goes on.
-StartStep inSlices(std::function<bool()> part, std::function<StepOutcome()> then = StepOutcome::next);
+/// in `slice` go in one task. Once none is left, `then` says how the start goes on.
+StartStep inSlices(std::function<bool()> part, std::function<StepOutcome()> then = StepOutcome::next,
+                   std::chrono::milliseconds slice = kStepSlice);
 
 }  // namespace ys

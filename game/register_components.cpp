@@ -18,22 +18,29 @@
 
 namespace ys::game {
 
+const std::vector<ComponentRegistration>& componentRegistrations() {
+  static const std::vector<ComponentRegistration> registrations = {
+      [](ComponentRegistry& r, const GameServices&) { registerSCAyarlar(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCRenkler(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCSorular(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCKaynaklar(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCKategoriIslemleri(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCYarismaIslemleri(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerUntimedPlay(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCKayitYoneticisi(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCBaslangic(r); },
+      [](ComponentRegistry& r, const GameServices& s) { registerSCSRNowStream(r, s.adverts); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCOnYukleyici(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCButonIslemleri(r); },
+      [](ComponentRegistry& r, const GameServices&) { registerSCSurumYonetimi(r); },
+      [](ComponentRegistry& r, const GameServices& s) { registerSCOyunTasima(r, s); },
+      [](ComponentRegistry& r, const GameServices&) { registerStatsController(r); },
+  };
+  return registrations;
+}
+
 void registerComponents(ComponentRegistry& registry, const GameServices& services) {
-  registerSCAyarlar(registry);
-  registerSCRenkler(registry);
-  registerSCSorular(registry);
-  registerSCKaynaklar(registry);
-  registerSCKategoriIslemleri(registry);
-  registerSCYarismaIslemleri(registry);
-  registerUntimedPlay(registry);
-  registerSCKayitYoneticisi(registry);
-  registerSCBaslangic(registry);
-  registerSCSRNowStream(registry, services.adverts);
-  registerSCOnYukleyici(registry);
-  registerSCButonIslemleri(registry);
-  registerSCSurumYonetimi(registry);
-  registerSCOyunTasima(registry, services);
-  registerStatsController(registry);
+  for (const ComponentRegistration registration : componentRegistrations()) registration(registry, services);
 }
 
 }  // namespace ys::game

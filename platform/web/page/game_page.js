@@ -2,7 +2,7 @@
 // code with its canvas, input, music and live region. A scripted launch (the tests' driver) passes
 // the executable's options and gets the exit code and the output back.
 import { holdOneTab, OTHER_TAB_MESSAGE } from './one_tab.js';
-import { SavedFolder, DATA_FOLDER } from './saves.js';
+import { SavedFolder, DATA_FOLDER, openSavesEarly } from './saves.js';
 import { CanvasPainter } from './painter.js';
 import { MusicPlayer } from './audio.js';
 import { LiveRegion, NoticeRegion } from './live_region.js';
@@ -109,6 +109,7 @@ export async function launch(options = {}) {
       location.reload();
     },
   };
+  let savesOpened = Promise.resolve(); // IndexedDB's connection, asked for once the runtime's script has run
   let laterArrived;
   const later = new Promise((resolve) => (laterArrived = resolve));
   let wasmFailed;
@@ -135,28 +136,42 @@ export async function launch(options = {}) {
     preRun: [
       (m) => {
         const FS = m.FS;
-        reserveLaterFiles(FS);
-        // A run without a canvas has no first frame to wait for.
-        if (!canvas) fetchLaterFiles(FS, printErr, () => true).then(laterArrived);
-        folder = new SavedFolder(FS, printErr);
-        page.folder = folder;
         m.addRunDependency('kayitlar');
-        folder
-          .load()
-          .then(async () => {
-            if (options.prepare) await options.prepare(FS, DATA_FOLDER);
-            folder.watchWrites();
-            m.removeRunDependency('kayitlar');
-          })
-          .catch((e) => {
-            printErr(String(e.message || e));
-            showMessage('Kayıtlar okunamadı: ' + (e.message || e));
-          });
+        const failed = (e) => {
+          printErr(String(e.message || e));
+          showMessage('Kayıtlar okunamadı: ' + (e.message || e));
+        };
+        // The later files' places made and the saves' read from IndexedDB begun in a task of their
+        // own, after the one that set the packaged files up: the two in one were a long task.
+        const loadSaves = () => {
+          folder = new SavedFolder(FS, printErr);
+          page.folder = folder;
+          savesOpened
+            .then(() => folder.load())
+            .then(async () => {
+              if (options.prepare) await options.prepare(FS, DATA_FOLDER);
+              folder.watchWrites();
+              m.removeRunDependency('kayitlar');
+            })
+            .catch(failed);
+        };
+        setTimeout(() => {
+          try {
+            reserveLaterFiles(FS);
+            // A run without a canvas has no first frame to wait for.
+            if (!canvas) fetchLaterFiles(FS, printErr, () => true).then(laterArrived);
+            loadSaves();
+          } catch (e) {
+            failed(e);
+          }
+        }, 0);
       },
     ],
   };
   if (canvas) {
-    module.onRuntimeInitialized = () => {
+    // In a task of its own, after the one that readies the runtime and before the game's start.
+    module.onRuntimeInitialized = () => setTimeout(setUpPage, 0);
+    const setUpPage = () => {
       const readFile = (file) => module.FS.readFile(file);
       // What the first screen does not need follows it: the tap sounds and the later screens'
       // pictures, then, with the offline copy, the music. A first screen that draws one of those
@@ -218,12 +233,16 @@ export async function launch(options = {}) {
       });
     };
   }
-  // The runtime readied (its files, the page's painter and input) is a task; the game's own start
-  // follows in the next, so that a slow phone's page answers in between.
+  // The runtime readied (its files), the page's painter and input, and the game's own start are
+  // tasks of their own, so that a slow phone's page answers in between.
   module.postRun = [() => setTimeout(() => module.callMain(module.arguments), 0)];
   // For the page's tests and benchmark: what is painted, heard and saved.
   window.yedisoruPage = page;
-  await Promise.race([createYediSoru(module), failedWasm]);
+  const ready = createYediSoru(module);
+  savesOpened = openSavesEarly(module.FS);
+  await Promise.race([ready, failedWasm]);
+  // What the caller does next (the move panel) in a task of its own too, once the page is set up.
+  await new Promise((resolve) => setTimeout(resolve, 0));
   return { started: true, exitCode, page, module };
 }
 

@@ -179,8 +179,11 @@ async function bytesOfLater(site) {
 // An empty file in the place of each later file, so that the game, which looks its sounds and
 // pictures up at start, finds them there before their bytes have come.
 export function reserveLaterFiles(FS) {
+  const made = new Set(); // each folder once: a folder made again is an error thrown and caught
   for (const [path] of LATER_FILES) {
-    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    const folder = path.slice(0, path.lastIndexOf('/'));
+    if (!made.has(folder)) FS.mkdirTree(folder);
+    made.add(folder);
     FS.writeFile(path, new Uint8Array(0));
     onTheWay.add(path);
   }

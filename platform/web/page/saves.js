@@ -49,6 +49,21 @@ function isQuotaError(err) {
   return !!err && (err.name === 'QuotaExceededError' || err.name === 'StorageFullError');
 }
 
+// IndexedDB opened while the game's code is still on its way: IDBFS keeps the connection, and the
+// load finds it open rather than wait for it after the runtime has started. Settles either way; a
+// failure is the load's to report.
+export function openSavesEarly(FS) {
+  const idbfs = FS && FS.filesystems && FS.filesystems.IDBFS;
+  if (!idbfs || !idbfs.getDB) return Promise.resolve();
+  return new Promise((resolve) => {
+    try {
+      idbfs.getDB(DATA_FOLDER, () => resolve());
+    } catch (e) {
+      resolve();
+    }
+  });
+}
+
 export class SavedFolder {
   constructor(FS, log, tell = noticeBar()) {
     this.FS = FS;
