@@ -1,6 +1,6 @@
 #include "platform/scene/json_pieces.h"
 
-#include <set>
+#include <algorithm>
 
 namespace ys {
 
@@ -13,9 +13,8 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Walks the text once, copying what lies outside the pieces into the skeleton. An object in an
-// array is walked like any other value, then, if it is small enough, taken back out of the skeleton
-// (with the pieces found inside it) and made a piece of its own: the outermost small one wins.
+// Walks the text once. An object in an array is walked like any other value, then, if it is small
+// enough, made a piece of its own in place of the pieces found inside it: the outermost small one wins.
 class Cutter {
  public:
   Cutter(std::string_view text, std::size_t maxPiece) : text_(text), maxPiece_(maxPiece) {}
@@ -25,6 +24,14 @@ class Cutter {
     if (!value(0)) return std::nullopt;
     skipBlanks();
     if (pos_ != text_.size()) return std::nullopt;
+    // The skeleton is the text between the pieces, each piece a null.
+    std::size_t from = 0;
+    for (const JsonPiece& piece : cut_.pieces) {
+      cut_.skeleton.append(text_.substr(from, piece.offset - from));
+      cut_.skeleton += "null";
+      from = piece.offset + piece.size;
+    }
+    cut_.skeleton.append(text_.substr(from));
     return std::move(cut_);
   }
 
@@ -33,12 +40,10 @@ class Cutter {
   void skipBlanks() {
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
   }
-  void copy(std::size_t from) { cut_.skeleton.append(text_.substr(from, pos_ - from)); }
-  // One character of structure, copied.
+  // One character of structure.
   bool take(char c) {
     if (!at(c)) return false;
     ++pos_;
-    cut_.skeleton += c;
     return true;
   }
 
@@ -46,10 +51,7 @@ class Cutter {
     if (depth > kDeepest || pos_ >= text_.size()) return false;
     if (at('{')) return object(depth);
     if (at('[')) return array(depth);
-    const std::size_t from = pos_;
-    if (at('"') ? !string() : !scalar()) return false;
-    copy(from);
-    return true;
+    return at('"') ? string() : scalar();
   }
 
   // Past the closing quote; what the escapes say is the parser's to check.
@@ -80,18 +82,20 @@ class Cutter {
     take('{');
     skipBlanks();
     if (take('}')) return true;
-    std::set<std::string_view> keys;
+    // An object holds a few keys: a list looked through is quicker than a set.
+    std::vector<std::string_view> keys;
     for (;;) {
       skipBlanks();
       const std::size_t from = pos_;
       if (!at('"') || !string()) return false;
       const std::string_view key = text_.substr(from + 1, pos_ - from - 2);
-      if (key.find('\\') != std::string_view::npos || !keys.insert(key).second) return false;
-      copy(from);
+      if (key.find('\\') != std::string_view::npos || std::find(keys.begin(), keys.end(), key) != keys.end())
+        return false;
+      keys.push_back(key);
       skipBlanks();
       if (!take(':')) return false;
       skipBlanks();
-      path_.push_back(JsonStep{true, std::string(key), 0});
+      path_.push_back(Step{true, key, 0});
       const bool ok = value(depth + 1);
       path_.pop_back();
       if (!ok) return false;
@@ -107,17 +111,14 @@ class Cutter {
     if (take(']')) return true;
     for (std::size_t index = 0;; ++index) {
       skipBlanks();
-      path_.push_back(JsonStep{false, {}, index});
+      path_.push_back(Step{false, {}, index});
       const std::size_t from = pos_;
-      const std::size_t skeletonBefore = cut_.skeleton.size();
       const std::size_t piecesBefore = cut_.pieces.size();
       const bool isObject = at('{');
       const bool ok = value(depth + 1);
       if (ok && isObject && pos_ - from <= maxPiece_) {
-        cut_.skeleton.resize(skeletonBefore);
         cut_.pieces.resize(piecesBefore);
-        cut_.skeleton += "null";
-        cut_.pieces.push_back(JsonPiece{path_, from, pos_ - from});
+        cut_.pieces.push_back(JsonPiece{pathHere(), from, pos_ - from});
       }
       path_.pop_back();
       if (!ok) return false;
@@ -127,10 +128,23 @@ class Cutter {
     }
   }
 
+  // A step of the way down while walking: the key is the text's own, copied only into a piece.
+  struct Step {
+    bool isKey;
+    std::string_view key;
+    std::size_t index;
+  };
+  std::vector<JsonStep> pathHere() const {
+    std::vector<JsonStep> path;
+    path.reserve(path_.size());
+    for (const Step& step : path_) path.push_back(JsonStep{step.isKey, std::string(step.key), step.index});
+    return path;
+  }
+
   std::string_view text_;
   std::size_t maxPiece_;
   std::size_t pos_ = 0;
-  std::vector<JsonStep> path_;
+  std::vector<Step> path_;
   CutJson cut_;
 };
 
