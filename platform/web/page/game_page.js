@@ -218,10 +218,17 @@ export async function launch(options = {}) {
   }
   // The runtime readied (its files, the page's painter and input) is a task; the game's own start
   // follows in the next, so that a slow phone's page answers in between.
-  module.postRun = [() => setTimeout(() => module.callMain(module.arguments), 0)];
+  // main asks for the number format first thing: the worker's answer is awaited there, not before
+  // the runtime is readied beside it.
+  module.postRun = [
+    () =>
+      numberGroups.then((groups) => {
+        module.numberGroups = groups;
+        setTimeout(() => module.callMain(module.arguments), 0);
+      }),
+  ];
   // For the page's tests and benchmark: what is painted, heard and saved.
   window.yedisoruPage = page;
-  module.numberGroups = await numberGroups;
   await Promise.race([createYediSoru(module), failedWasm]);
   return { started: true, exitCode, page, module };
 }
