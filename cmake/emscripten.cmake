@@ -22,9 +22,11 @@ add_link_options(-fwasm-exceptions)
 # packed a fifth smaller than at -O3 (392 -> 315 KB, 0.4 s at 1.6 Mbit/s). The JSON parser's files
 # are made for speed (ys_made_for_speed): at -Os the scene's parse in the game's start took twice
 # as long. The headless build under node keeps -O3.
+set(YEDISORU_WEB_OPTIMIZATION -Os CACHE STRING "How a page's build is optimised (-Os, or -O3 to compare)")
 if(YEDISORU_FRONT_END_WEB)
   foreach(lang C CXX)
-    string(REGEX REPLACE "-O[0-9s]" "-Os" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
+    string(REGEX REPLACE "-O[0-9sz]" "${YEDISORU_WEB_OPTIMIZATION}" CMAKE_${lang}_FLAGS_RELEASE
+                         "${CMAKE_${lang}_FLAGS_RELEASE}")
   endforeach()
 endif()
 # Debian's emscripten finds its JavaScript tools (acorn and the rest) only through NODE_PATH.
