@@ -151,6 +151,10 @@ int playInWindow(const AppOptions& options, const GameRecipe& recipe) {
   auto parse = std::make_shared<SceneParse>(recipe.sceneFile);
   auto parsed = std::make_shared<std::optional<ParsedScene>>();
   auto build = std::make_shared<std::optional<SceneBuild>>();
+  const StartStep parseOnePart = [parse]() {
+    parse->step();
+    return StepOutcome::next();
+  };
   const int exitCode = runStartSteps({
       [options, recipe]() {
         auto made = makeGame(options, recipe);
@@ -164,7 +168,10 @@ int playInWindow(const AppOptions& options, const GameRecipe& recipe) {
         registrations[(*registered)++](kept->registry, kept->services);
         return *registered < registrations.size();
       }),
-      // Parsed in slices, an object of the file at a time.
+      // Read, then scanned, each in a task of its own; then parsed in slices, an object of the file at
+      // a time (the first part, the skeleton, also compiles the parser).
+      parseOnePart,
+      parseOnePart,
       inSlices([parse]() { return parse->step(); },
                [parse, parsed]() {
                  auto read = std::move(*parse).result();
@@ -172,21 +179,23 @@ int playInWindow(const AppOptions& options, const GameRecipe& recipe) {
                  parsed->emplace(std::move(read).value());
                  return StepOutcome::next();
                }),
-      // Built in slices, an object at a time; then bound and handed to the engine in a task of its own.
-      inSlices([build, parsed]() {
-        if (!*build) build->emplace(kept->engine, kept->registry, **parsed);
-        return (*build)->step() && !(*build)->bindingNext();
-      }),
-      [build, parsed]() {
-        while ((*build)->step()) {
-        }
-        auto built = std::move(**build).result();
-        build->reset();
-        parsed->reset();
-        if (!built) return StepOutcome::exit(fail(built.error().message));
-        kept->scene = std::move(built).value();
-        return StepOutcome::next();
-      },
+      // Built in slices, an object at a time, then bound a part at a time and handed to the engine.
+      // Shorter slices: the controller object's components take some 25 ms to make (the question
+      // bank fills its lists), so that a slice that ends with it stays short.
+      inSlices(
+          [build, parsed]() {
+            if (!*build) build->emplace(kept->engine, kept->registry, **parsed);
+            return (*build)->step();
+          },
+          [build, parsed]() {
+            auto built = std::move(**build).result();
+            build->reset();
+            parsed->reset();
+            if (!built) return StepOutcome::exit(fail(built.error().message));
+            kept->scene = std::move(built).value();
+            return StepOutcome::next();
+          },
+          std::chrono::milliseconds{15}),
       [options, assetsDir = recipe.config.assetsDir]() {
         auto opened = makeFrontEnd(options, assetsDir);
         if (!opened) return StepOutcome::exit(fail(opened.error().message));

@@ -82,25 +82,30 @@ class Cutter {
     take('{');
     skipBlanks();
     if (take('}')) return true;
-    // An object holds a few keys: a list looked through is quicker than a set.
-    std::vector<std::string_view> keys;
+    // An object holds a few keys: looked through on one list shared by the open objects, each from
+    // where its own begin.
+    const std::size_t keysFrom = keys_.size();
     for (;;) {
       skipBlanks();
       const std::size_t from = pos_;
       if (!at('"') || !string()) return false;
       const std::string_view key = text_.substr(from + 1, pos_ - from - 2);
-      if (key.find('\\') != std::string_view::npos || std::find(keys.begin(), keys.end(), key) != keys.end())
+      const auto ownKeys = keys_.begin() + static_cast<std::ptrdiff_t>(keysFrom);
+      if (key.find('\\') != std::string_view::npos || std::find(ownKeys, keys_.end(), key) != keys_.end())
         return false;
-      keys.push_back(key);
+      keys_.push_back(key);
       skipBlanks();
       if (!take(':')) return false;
       skipBlanks();
-      path_.push_back(Step{true, key, 0});
+      path_.push_back(JsonStep{true, key, 0});
       const bool ok = value(depth + 1);
       path_.pop_back();
       if (!ok) return false;
       skipBlanks();
-      if (take('}')) return true;
+      if (take('}')) {
+        keys_.resize(keysFrom);
+        return true;
+      }
       if (!take(',')) return false;
     }
   }
@@ -111,14 +116,14 @@ class Cutter {
     if (take(']')) return true;
     for (std::size_t index = 0;; ++index) {
       skipBlanks();
-      path_.push_back(Step{false, {}, index});
+      path_.push_back(JsonStep{false, {}, index});
       const std::size_t from = pos_;
       const std::size_t piecesBefore = cut_.pieces.size();
       const bool isObject = at('{');
       const bool ok = value(depth + 1);
       if (ok && isObject && pos_ - from <= maxPiece_) {
         cut_.pieces.resize(piecesBefore);
-        cut_.pieces.push_back(JsonPiece{pathHere(), from, pos_ - from});
+        cut_.pieces.push_back(JsonPiece{path_, from, pos_ - from});
       }
       path_.pop_back();
       if (!ok) return false;
@@ -128,23 +133,11 @@ class Cutter {
     }
   }
 
-  // A step of the way down while walking: the key is the text's own, copied only into a piece.
-  struct Step {
-    bool isKey;
-    std::string_view key;
-    std::size_t index;
-  };
-  std::vector<JsonStep> pathHere() const {
-    std::vector<JsonStep> path;
-    path.reserve(path_.size());
-    for (const Step& step : path_) path.push_back(JsonStep{step.isKey, std::string(step.key), step.index});
-    return path;
-  }
-
   std::string_view text_;
   std::size_t maxPiece_;
   std::size_t pos_ = 0;
-  std::vector<Step> path_;
+  std::vector<JsonStep> path_;  // the way down to where the walk is
+  std::vector<std::string_view> keys_;
   CutJson cut_;
 };
 

@@ -12,11 +12,12 @@ namespace ys {
 /// an array by its position.
 struct JsonStep {
   bool isKey = false;
-  std::string key;  // the key as the file spells it, between its quotes (it holds no escape)
+  std::string_view key;  // the key as the text spells it, between its quotes (it holds no escape)
   std::size_t index = 0;
 };
 
-/// A value cut out of a JSON text: where it sits in the text, and where it goes in the skeleton.
+/// A value cut out of a JSON text: where it sits in the text, and where it goes in the skeleton. The
+/// keys on its path are the text's own: the text must outlive it.
 struct JsonPiece {
   std::vector<JsonStep> path;
   std::size_t offset = 0;

@@ -84,12 +84,30 @@ class Loader {
     return true;
   }
 
-  // Second pass: everything exists now, so paths can be resolved and the child positions each
-  // component declared it reaches under a field's object checked, before anything is registered.
-  void finish(LoadedScene* loaded) {
-    for (const PendingComponent& p : components_) bindFields(p, loaded);
-    for (const PendingButton& b : buttons_) bindButton(b);
-    for (const PendingLabel& l : labels_) checkLabel(l);
+  // Second pass, a component's fields, a button or a label a call: everything exists now, so paths
+  // can be resolved and the child positions each component declared it reaches under a field's
+  // object checked, before anything is registered. False once everything is bound.
+  bool bindNext(LoadedScene* loaded) {
+    std::size_t next = bound_++;
+    if (next < components_.size()) {
+      bindFields(components_[next], loaded);
+      return true;
+    }
+    next -= components_.size();
+    if (next < buttons_.size()) {
+      bindButton(buttons_[next]);
+      return true;
+    }
+    next -= buttons_.size();
+    if (next < labels_.size()) {
+      checkLabel(labels_[next]);
+      return true;
+    }
+    return false;
+  }
+
+  // Everything bound: the engine takes the scene.
+  void handOver() {
     for (auto& r : roots_) engine_.adoptRoot(std::move(r));
     for (const PendingComponent& p : components_) engine_.registerComponent(*p.component);
   }
@@ -455,6 +473,7 @@ class Loader {
   std::vector<PendingComponent> components_;
   std::vector<PendingButton> buttons_;
   std::vector<PendingLabel> labels_;
+  std::size_t bound_ = 0;  // how many of the components, buttons and labels, in that order, are bound
   std::unordered_map<std::string, Sprite> sprites_;  // by resource path, looked up once
   std::unordered_map<std::string, bool> sounds_;     // whether a sound clip exists, looked up once
 };
@@ -592,18 +611,14 @@ void SceneBuild::guarded(const std::function<void()>& part) {
 bool SceneBuild::step() {
   if (state_->done) return false;
   guarded([&] {
-    if (state_->allBuilt) {
-      state_->loader.finish(&state_->loaded);
+    if (!state_->allBuilt) {
+      state_->allBuilt = !state_->loader.buildNext();
+    } else if (!state_->loader.bindNext(&state_->loaded)) {
+      state_->loader.handOver();
       state_->done = true;
-    } else if (!state_->loader.buildNext()) {
-      state_->allBuilt = true;
     }
   });
   return !state_->done;
-}
-
-bool SceneBuild::bindingNext() const {
-  return state_->allBuilt && !state_->done;
 }
 
 Result<LoadedScene> SceneBuild::result() && {

@@ -87,8 +87,9 @@ class SceneParse {
 Result<LoadedScene> buildScene(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene);
 
 /// buildScene in parts, for a start that a page runs in tasks (the scene's 850 objects at once held a
-/// slow phone's page some 170 ms): each step builds one object, one more binds them all and hands
-/// them to the engine, which holds nothing of the scene until then. The parsed scene must outlive it.
+/// slow phone's page some 170 ms): each step builds one object, then each binds one component's
+/// fields, one button or one label, and the last hands the scene to the engine, which holds nothing
+/// of it until then. The parsed scene must outlive it.
 class SceneBuild {
  public:
   SceneBuild(Engine& engine, const ComponentRegistry& registry, const ParsedScene& scene);
@@ -98,9 +99,6 @@ class SceneBuild {
 
   /// Does the next part; true while parts are left (false at once after an error).
   bool step();
-  /// Whether every object is built, so that the next part binds them all and hands them over: a
-  /// part of its own, larger than any object's.
-  bool bindingNext() const;
   /// Once step() has returned false: the scene, or the error that stopped it.
   Result<LoadedScene> result() &&;
 

@@ -10,7 +10,7 @@ namespace ys {
 using nlohmann::json;
 
 struct SceneParse::State {
-  enum class Stage { read, skeleton, pieces, done };
+  enum class Stage { read, scan, skeleton, pieces, done };
   std::string path;
   std::size_t maxPiece = 0;
   Stage stage = Stage::read;
@@ -43,7 +43,7 @@ struct SceneParse::State {
     for (const JsonStep& step : piece.path) {
       if (step.isKey) {
         if (!at->is_object()) return false;
-        const auto found = at->find(step.key);
+        const auto found = at->find(std::string(step.key));
         if (found == at->end()) return false;
         at = &*found;
       } else {
@@ -79,6 +79,10 @@ bool SceneParse::step() {
           break;
         }
         s.text = std::move(text).value();
+        s.stage = Stage::scan;
+        break;
+      }
+      case Stage::scan: {
         auto cut = cutJson(s.text, s.maxPiece);
         if (!cut) {
           s.parseWhole();

@@ -385,15 +385,11 @@ TEST_F(SceneLoaderTest, ASceneBuiltInPartsHandsOverNothingUntilTheLastAndStopsAt
   ASSERT_TRUE(parsed);
   SceneBuild build(*engine, registry, parsed.value());
   int parts = 1;
-  int bindingAt = 0;  // the part after which only the binding is left
   while (build.step()) {
     EXPECT_TRUE(engine->roots().empty()) << "part " << parts;
-    if (build.bindingNext() && bindingAt == 0) bindingAt = parts;
     ++parts;
   }
   EXPECT_GT(parts, 3);
-  EXPECT_EQ(bindingAt, parts - 1) << "the binding is a part of its own, the last";
-  EXPECT_FALSE(build.bindingNext());
   auto built = std::move(build).result();
   ASSERT_TRUE(built) << built.error().message;
   EXPECT_NE(engine->find("/Canvas/Panel/Baslik"), nullptr);

@@ -57,10 +57,10 @@ TEST(SceneParseTest, ASceneParsedInPartsIsTheSceneParsedWhole) {
       ASSERT_TRUE(inParts.scene) << text << " in parts of " << maxPiece << ": "
                                  << inParts.scene.error().message;
       EXPECT_TRUE(inParts.scene.value().sameAs(whole.value())) << text << " in parts of " << maxPiece;
-      // Read and scanned, the skeleton, then each piece; or read and parsed whole in one.
+      // Read, scanned, the skeleton, then each piece; or read, then parsed whole.
       const auto pieces = cutJson(text, maxPiece);
       EXPECT_EQ(bool(pieces), cut) << text;
-      EXPECT_EQ(inParts.parts, pieces ? static_cast<int>(pieces->pieces.size()) + 2 : 1) << text;
+      EXPECT_EQ(inParts.parts, pieces ? static_cast<int>(pieces->pieces.size()) + 3 : 2) << text;
     }
   }
 }
@@ -81,8 +81,8 @@ TEST(SceneParseTest, TheGamesSceneIsParsedInManyPartsToTheSameScene) {
   const auto inParts = parseInParts(path, SceneParse::kScenePiece);
   ASSERT_TRUE(inParts.scene) << inParts.scene.error().message;
   EXPECT_TRUE(inParts.scene.value().sameAs(whole.value()));
-  EXPECT_EQ(inParts.parts, static_cast<int>(cut->pieces.size()) + 2)
-      << "read and scanned, the skeleton, each piece";
+  EXPECT_EQ(inParts.parts, static_cast<int>(cut->pieces.size()) + 3)
+      << "read, scanned, the skeleton, each piece";
 }
 
 // A file that is broken somewhere gives the whole parse's own error (line and column), wherever
