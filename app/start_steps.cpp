@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -23,6 +24,31 @@ struct PendingSteps {
 // The page runs one start; its steps outlive the call that began them.
 PendingSteps pending;
 
+// The next step as a task that the browser runs before it renders a frame, where it can be asked
+// for (scheduler.postTask): nothing on the page changes while the game starts, and a frame rendered
+// at each of the start's some 30 tasks made its first frame 0.1 s later at 4x. Elsewhere 0, and the
+// caller asks for a plain task. `step` is the function's place in the table of functions, as a
+// function pointer is in wasm32; it is called as emscripten's own immediate callbacks are.
+// clang-format off
+EM_JS(int, ys_start_task_before_frames, (int step), {
+  if (typeof scheduler === 'undefined' || !scheduler.postTask) return 0;
+  runtimeKeepalivePush();
+  const run = () => {
+    runtimeKeepalivePop();
+    callUserCallback(() => getWasmTableEntry(step)(0));
+  };
+  scheduler.postTask(run, { priority: 'user-blocking' });
+  return 1;
+});
+// clang-format on
+
+void runNextStep(void*);
+
+void askForNextStep() {
+  const auto step = static_cast<int>(reinterpret_cast<std::intptr_t>(&runNextStep));
+  if (!ys_start_task_before_frames(step)) emscripten_set_immediate(&runNextStep, nullptr);
+}
+
 void runNextStep(void*) {
   if (pending.next >= pending.steps.size()) return;
   const StepOutcome outcome = pending.steps[pending.next]();
@@ -32,7 +58,7 @@ void runNextStep(void*) {
   }
   if (outcome.then == StepOutcome::Then::next) ++pending.next;
   // A task of its own at once: a chain of timers would wait some milliseconds a link.
-  emscripten_set_immediate(&runNextStep, nullptr);
+  askForNextStep();
 }
 
 }  // namespace
@@ -40,7 +66,7 @@ void runNextStep(void*) {
 int runStartSteps(std::vector<StartStep> steps) {
   pending.steps = std::move(steps);
   pending.next = 0;
-  emscripten_set_immediate(&runNextStep, nullptr);
+  askForNextStep();
   // What main() holds on its stack is gone from here on: the steps keep what they need themselves.
   emscripten_exit_with_live_runtime();
   return 0;  // not reached
