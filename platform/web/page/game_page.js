@@ -191,11 +191,14 @@ export async function launch(options = {}) {
         const snapshot = document.getElementById('onizleme');
         if (snapshot) snapshot.remove();
         if (bar) bar.remove();
-        fetchSmallFiles()
-          .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
-          .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
-          .then(laterArrived);
-        warmSprites();
+        // The rest in a task of its own: this frame hands the whole canvas to the screen.
+        setTimeout(() => {
+          fetchSmallFiles()
+            .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
+            .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
+            .then(laterArrived);
+          warmSprites();
+        }, 0);
       };
       page.music = new MusicPlayer(readFile, later);
       fitCanvas(canvas);

@@ -14,12 +14,18 @@ const KEPT_WIDTHS = 4000;
 const SPRITES_BEGUN_PER_FRAME = 4;
 // Milliseconds of a frame for making sprites while the page's picture still covers the canvas: the
 // first screen's large sprites, all in one frame, held a slow phone's main thread some 400 ms, and
-// the preloader's clock lost what a frame took past a third of a second. Each is made whole: drawn
-// in bands, a large one cost nearly as much a band as whole.
+// the preloader's clock lost what a frame took past a third of a second.
 const MAKING_MS_PER_FRAME = 8;
-// Pixels past which a sprite costs a frame's time on its own (the background, 2.4 million, took some
-// 50 ms on this machine).
-const LARGE_SPRITE_PIXELS = 1e6;
+// A sprite is rasterised a band of about this many pixels at a time, at least one band a frame
+// while the picture covers the canvas: the background (2.4 million pixels) took a slow phone some
+// 300 ms in one piece, a band of its rows some 20 ms. The bands are the same whenever the sprite is
+// made, so that its pixels are too (an edge rasterised under a band's clip may differ from one drawn
+// whole by a shade).
+const SPRITE_BAND_PIXELS = 2e5;
+// The first whole frame is painted on the canvas a band of its rows a frame, under the page's
+// picture, which gives way once the last band is on: the whole canvas rastered and handed to the
+// screen in one frame held a slow phone's main thread some 350 ms.
+const FIRST_FRAME_BANDS = 8;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -144,10 +150,10 @@ export function damagedRect(before, after, gaps = [], textBox = null) {
   return x1 > x0 && y1 > y0 ? [x0, y0, x1 - x0, y1 - y0] : [0, 0, 0, 0];
 }
 
-// Whether the item lies wholly outside the rectangle [x, y, w, h]: drawn under that clip, it would
-// change no pixel.
-function outside(item, [dx, dy, dw, dh]) {
-  const [left, top, right, bottom] = reachOf(item);
+// Whether the item, reaching `box` (see reachOf), lies wholly outside the rectangle [x, y, w, h]:
+// drawn under that clip, it would change no pixel.
+function outside(item, [dx, dy, dw, dh], box = item.r) {
+  const [left, top, right, bottom] = reachOf(item, box);
   return right <= dx || left >= dx + dw || bottom <= dy || top >= dy + dh;
 }
 
@@ -179,6 +185,10 @@ export class CanvasPainter {
     // When the first frame with every sprite and the web font was painted (the benchmark's figure).
     this.firstCompleteAt = null;
     this.onFirstComplete = null;
+    // Until then the page's picture covers the canvas, and the canvas is hidden under it: a canvas
+    // that shows is handed to the screen whole at each frame that changes it (some 40 ms of a slow
+    // phone's main thread for a band of a few rows), a hidden one not at all.
+    this.canvas.style.visibility = 'hidden';
     // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
     // it arrives; a still screen would keep the fallback, so the frame is painted again then.
     if (document.fonts) {
@@ -198,18 +208,24 @@ export class CanvasPainter {
   }
 
   draw(list) {
-    const { ctx, canvas } = this;
+    const { canvas } = this;
     // Once the first frame is up, a screen is shown whole or not yet: until every sprite it draws
     // has decoded, the canvas keeps the frame before it.
     if (this.firstCompleteAt !== null) {
+      // The frame that showed the canvas first has handed the whole of it to the screen: the next
+      // list waits for the next frame.
+      if (this.askedInThisFrame().has('shown')) {
+        this.redrawSoon();
+        return;
+      }
       this.held = this.holdFor(list);
       if (this.held) return;
     } else if (this.painted > 0) {
       // The page's picture covers the canvas until its first whole frame. Until then the frames
-      // only make the sprites, a few at a time, and the canvas is painted once, whole, at the end:
-      // each paint of the canvas costs a slow phone as much again to hand to the screen.
-      if (!this.prepare(list)) return;
-      this.shown = null;
+      // only make the sprites, a few at a time, and then paint one list on the canvas, a band a
+      // frame: each paint of the canvas costs a slow phone as much again to hand to the screen.
+      this.paintFirstWhole(list);
+      return;
     }
     if (canvas.width !== list.w || canvas.height !== list.h) {
       canvas.width = list.w;
@@ -219,19 +235,85 @@ export class CanvasPainter {
     const damage = this.shown ? damagedRect(this.shown, list, this.gaps, (item) => this.textBox(item)) : null;
     this.gaps = [];
     if (damage && damage[2] <= 0) return; // the same frame as the one on the canvas
+    // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
+    this.startMaking(this.firstCompleteAt === null ? MAKING_MS_PER_FRAME : Infinity);
+    this.paintList(list, damage);
+    this.painted++;
+    this.shown = this.fontsReady ? list : null;
+    if (this.unmade) this.redrawSoon();
+    if (this.wanted.length === 0 && !this.unmade && this.fontsReady && this.firstCompleteAt === null) {
+      this.completeFirst();
+    }
+    this.beginSprites();
+  }
+
+  // Under the page's picture: the list's sprites made, then the list painted a band a frame. The
+  // lists that come meanwhile wait; the last of them is painted once the picture has given way.
+  paintFirstWhole(list) {
+    if (!this.firstWhole) {
+      if (!this.prepare(list)) return;
+      // Its bands begin in the next frame, not in one that made sprites.
+      this.firstWhole = { list, top: 0 };
+      this.redrawSoon();
+      return;
+    }
+    if (!this.onceInThisFrame('band')) {
+      this.redrawSoon();
+      return;
+    }
+    const { canvas } = this;
+    const whole = this.firstWhole;
+    if (canvas.width !== whole.list.w || canvas.height !== whole.list.h) {
+      canvas.width = whole.list.w;
+      canvas.height = whole.list.h;
+      whole.top = 0;
+    }
+    const rows = Math.ceil(whole.list.h / FIRST_FRAME_BANDS);
+    const band = [0, whole.top, whole.list.w, Math.min(rows, whole.list.h - whole.top)];
+    this.gaps = [];
+    this.startMaking(MAKING_MS_PER_FRAME);
+    this.paintList(whole.list, band);
+    if (this.gaps.length > 0 || this.unmade || !this.fontsReady) {
+      // A sprite it made was dropped meanwhile (or the font's widths were measured again): made again
+      // first, and the bands begun again.
+      this.firstWhole = null;
+      this.redrawSoon();
+      return;
+    }
+    whole.top += rows;
+    if (whole.top < whole.list.h) {
+      this.redrawSoon();
+      return;
+    }
+    this.firstWhole = null;
+    this.painted++;
+    this.shown = whole.list;
+    this.completeFirst();
+    // The lists that came meanwhile, and the sprites they begin, in the next frame.
+    this.redrawSoon();
+  }
+
+  completeFirst() {
+    this.firstCompleteAt = performance.now();
+    this.canvas.style.visibility = '';
+    this.onceInThisFrame('shown');
+    if (this.onFirstComplete) this.onFirstComplete();
+  }
+
+  // Paints the list on the canvas, within `clip` ([x, y, w, h]) if given.
+  paintList(list, clip) {
+    const { ctx } = this;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.save();
-    if (damage) {
+    if (clip) {
       ctx.beginPath();
-      ctx.rect(...damage);
+      ctx.rect(...clip);
       ctx.clip();
     }
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, list.w, list.h);
-    // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
-    this.startMaking(this.firstCompleteAt === null ? MAKING_MS_PER_FRAME : Infinity);
     this.unmade = false;
     // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade)
     // is drawn again scaled to cover the whole screen, so that no bars show; the layout itself is
@@ -252,9 +334,9 @@ export class CanvasPainter {
     ctx.rect(ax, ay, aw, ah);
     ctx.clip();
     for (const item of list.items) {
-      // A picture outside the repainted rectangle would change nothing there. A text may reach past
-      // its rectangle, so texts are always drawn (under the clip).
-      if (damage && item.k !== 'text' && outside(item, damage)) continue;
+      // An item outside the repainted rectangle would change nothing there; a text reaches as far
+      // as its glyphs may (textBox), past its rectangle.
+      if (clip && outside(item, clip, item.k === 'text' ? this.textBox(item) : item.r)) continue;
       // Motion: scaled about the centre of its rectangle and faded ("m": [scale, alpha]; absent at rest).
       const [scale, alpha] = item.m || [1, 1];
       this.alpha = alpha;
@@ -276,14 +358,6 @@ export class CanvasPainter {
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
     if (this.widths.size > KEPT_WIDTHS) this.widths.clear();
-    this.painted++;
-    this.shown = this.fontsReady ? list : null;
-    if (this.unmade) this.redrawSoon();
-    if (this.wanted.length === 0 && !this.unmade && this.fontsReady && this.firstCompleteAt === null) {
-      this.firstCompleteAt = performance.now();
-      if (this.onFirstComplete) this.onFirstComplete();
-    }
-    this.beginSprites();
   }
 
   // Whether the list draws a sprite not decoded yet; those are begun, all of them at once.
@@ -348,20 +422,23 @@ export class CanvasPainter {
   beginSprites() {
     const wanted = this.wanted;
     this.wanted = [];
-    let begun = 0;
     // Once the page's picture has given way nothing else waits on the screen for them: all are begun
-    // at once. Until then a few a frame, as the frames make them.
-    const limit = this.firstCompleteAt !== null ? Infinity : SPRITES_BEGUN_PER_FRAME;
-    for (let i = wanted.length - 1; i >= 0 && begun < limit; i--) {
+    // at once. Until then a few a frame, as the frames make them, and only one in a frame that has
+    // spent its time (each costs a slow phone some 5-10 ms).
+    const underPicture = this.firstCompleteAt === null;
+    if (underPicture && this.onceInThisFrame('begin')) this.begunThisFrame = 0;
+    const more = () => !underPicture || (this.begunThisFrame < SPRITES_BEGUN_PER_FRAME &&
+      (this.begunThisFrame === 0 || performance.now() < this.makeUntil));
+    for (let i = wanted.length - 1; i >= 0 && more(); i--) {
       const file = wanted[i];
       if (this.images.has(file)) continue;
-      begun++;
+      this.begunThisFrame++;
       this.begin(file);
     }
-    while (begun < limit && this.expected.length > 0) {
+    while (more() && this.expected.length > 0) {
       const file = this.expected.shift();
       if (this.images.has(file)) continue;
-      begun++;
+      this.begunThisFrame++;
       this.begin(file, false);
     }
     if (wanted.some((file) => !this.images.has(file))) this.redrawSoon();
@@ -385,7 +462,8 @@ export class CanvasPainter {
   }
 
   // The sprite drawn at w x h in the tint's colour, made once: an SVG is rasterised at the size it
-  // is shown, and a tint multiplies every pixel, which Canvas 2D cannot do while drawing.
+  // is shown, and a tint multiplies every pixel, which Canvas 2D cannot do while drawing. Null while
+  // it is not all made (see SPRITE_BAND_PIXELS).
   bitmap(file, image, w, h, color) {
     const [r, g, b] = color;
     const tinted = r < 1 || g < 1 || b < 1;
@@ -395,34 +473,54 @@ export class CanvasPainter {
       const canvas = document.createElement('canvas');
       canvas.width = w;
       canvas.height = h;
-      made = { canvas, done: false };
+      made = { canvas, rows: 0, readied: false };
       this.bitmaps.set(key, made);
     }
-    if (made.done) return made.canvas;
-    // While the page's picture covers the canvas, sprites are made as many a frame as fit in its
-    // time, and at least one; a large one (the background) only as the first of its frame, since
-    // after others it would take the frame far past its time.
-    const large = w * h > LARGE_SPRITE_PIXELS;
-    const limited = this.makeUntil !== Infinity;
-    if (limited && this.madeThisFrame > 0 && (large || performance.now() >= this.makeUntil)) {
-      this.unmade = true;
-      return null;
-    }
+    const bandRows = Math.max(1, Math.ceil(SPRITE_BAND_PIXELS / w));
     const c = made.canvas.getContext('2d');
-    c.drawImage(image, 0, 0, w, h);
-    if (tinted) {
-      c.globalCompositeOperation = 'multiply';
-      c.fillStyle = css([r, g, b, 1]);
-      c.fillRect(0, 0, w, h);
-      c.globalCompositeOperation = 'destination-in';
-      c.drawImage(image, 0, 0, w, h);
-      c.globalCompositeOperation = 'source-over';
+    // While the page's picture covers the canvas, steps are made as many a frame as fit in its
+    // time, and at least one.
+    const outOfTime = () => this.madeThisFrame > 0 && performance.now() >= this.makeUntil;
+    if (!made.readied && bandRows < h) {
+      if (outOfTime()) {
+        this.unmade = true;
+        return null;
+      }
+      // The browser readies a picture for the size it is drawn at the first time it is drawn at it
+      // (for the background, as long as two bands): that first, in a step of its own, drawn wholly
+      // outside the canvas, where it changes no pixel.
+      c.drawImage(image, w, h, w, h);
+      this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
+      this.madeThisFrame++;
     }
-    // A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied out,
-    // so that the sprite is drawn in this frame, as counted, and not with all the others later.
-    this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
-    made.done = true;
-    this.madeThisFrame++;
+    made.readied = true;
+    while (made.rows < h) {
+      if (outOfTime()) {
+        this.unmade = true;
+        return null;
+      }
+      const rows = Math.min(bandRows, h - made.rows);
+      c.save();
+      if (rows < h) {
+        c.beginPath();
+        c.rect(0, made.rows, w, rows);
+        c.clip();
+      }
+      c.drawImage(image, 0, 0, w, h);
+      if (tinted) {
+        c.globalCompositeOperation = 'multiply';
+        c.fillStyle = css([r, g, b, 1]);
+        c.fillRect(0, 0, w, h);
+        c.globalCompositeOperation = 'destination-in';
+        c.drawImage(image, 0, 0, w, h);
+      }
+      c.restore();
+      // A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied out,
+      // so that the band is drawn now, as counted, and not with all the others later.
+      this.scratch().drawImage(made.canvas, 0, made.rows, 1, 1, 0, 0, 1, 1);
+      made.rows += rows;
+      this.madeThisFrame++;
+    }
     return made.canvas;
   }
 
@@ -472,19 +570,35 @@ export class CanvasPainter {
     return ready;
   }
 
-  // A frame's time for making sprites begins, unless this task's has begun already: the game's
-  // paint and a redraw for a sprite that came may both fall in one animation frame, and run in one
-  // task; a timer runs only after that task.
+  // A frame's time for making sprites begins, unless this frame's has begun already: the game's
+  // paint and a redraw for a sprite that came may both fall in one animation frame.
   startMaking(ms) {
     if (ms === Infinity) {
       this.makeUntil = Infinity;
       return;
     }
-    if (this.makingInThisTask) return;
-    this.makingInThisTask = true;
-    setTimeout(() => (this.makingInThisTask = false), 0);
+    if (!this.onceInThisFrame('making')) return;
     this.makeUntil = performance.now() + ms;
     this.madeThisFrame = 0;
+  }
+
+  // What has been asked for in this animation frame (the tasks between two frames count with the
+  // frame before).
+  askedInThisFrame() {
+    const frame = document.timeline ? document.timeline.currentTime : performance.now();
+    if (this.frameAsked !== frame) {
+      this.frameAsked = frame;
+      this.asked = new Set();
+    }
+    return this.asked;
+  }
+
+  // Whether this is the first time in this animation frame that `what` is asked.
+  onceInThisFrame(what) {
+    const asked = this.askedInThisFrame();
+    if (asked.has(what)) return false;
+    asked.add(what);
+    return true;
   }
 
   // A canvas of one pixel that nothing shows.
