@@ -44,6 +44,11 @@ export async function launch(options = {}) {
   // its own, so that it adds to no other. (The site's page has done it already, before its picture
   // came; a page without that inline script, such as the tests' driver, does it here.)
   setTimeout(warmNumberFormat, 0);
+  // The canvas at its size, its pixels made while the game's files come, not in its first paint.
+  if (options.canvas) {
+    fitCanvas(options.canvas);
+    setTimeout(() => CanvasPainter.readyCanvas(options.canvas), 0);
+  }
   if (!(await holdOneTab())) {
     showMessage(OTHER_TAB_MESSAGE);
     return { started: false };
@@ -201,7 +206,6 @@ export async function launch(options = {}) {
         }, 0);
       };
       page.music = new MusicPlayer(readFile, later);
-      fitCanvas(canvas);
       const key = (code, shift, repeat) =>
         withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0;
       page.controls = new ControlLayer(canvas, (index) => module._ys_web_press(index));

@@ -188,7 +188,7 @@ export class CanvasPainter {
     // Until then the page's picture covers the canvas, and the canvas is hidden under it: a canvas
     // that shows is handed to the screen whole at each frame that changes it (some 40 ms of a slow
     // phone's main thread for a band of a few rows), a hidden one not at all.
-    this.canvas.style.visibility = 'hidden';
+    canvas.style.visibility = 'hidden';
     // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
     // it arrives; a still screen would keep the fallback, so the frame is painted again then.
     if (document.fonts) {
@@ -196,10 +196,25 @@ export class CanvasPainter {
         .then(() => {
           this.fontsReady = true;
           this.widths.clear();
+          // Each face is readied for measuring the first time it measures a text: here, while the
+          // game starts, not in its first paint.
+          for (const weight of [400, 700]) {
+            this.ctx.font = `${weight} 16px ${FONT}`;
+            this.ctx.measureText('Ağ');
+          }
           this.redrawSoon();
         })
         .catch(() => {});
     }
+  }
+
+  // The canvas hidden until its first whole frame, and its pixels made (a slow phone took some 25 ms
+  // to make a screen's worth at its first paint).
+  static readyCanvas(canvas) {
+    canvas.style.visibility = 'hidden';
+    const ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, 1, 1);
   }
 
   paint(list) {
