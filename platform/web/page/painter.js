@@ -16,12 +16,15 @@ const SPRITES_BEGUN_PER_FRAME = 4;
 // first screen's large sprites, all in one frame, held a slow phone's main thread some 400 ms, and
 // the preloader's clock lost what a frame took past a third of a second.
 const MAKING_MS_PER_FRAME = 8;
-// A sprite is rasterised a band of about this many pixels at a time, at least one band a frame
-// while the picture covers the canvas: the background (2.4 million pixels) took a slow phone some
-// 300 ms in one piece, a band of its rows some 20 ms. The bands are the same whenever the sprite is
-// made, so that its pixels are too (an edge rasterised under a band's clip may differ from one drawn
-// whole by a shade).
+// A sprite of more pixels than this is rasterised a band of about SPRITE_BAND_PIXELS at a time, at
+// least one band a frame while the picture covers the canvas: the background (2.4 million pixels)
+// took a slow phone some 300 ms in one piece, a band of its rows some 20 ms.
+const LARGE_SPRITE_PIXELS = 1e6;
 const SPRITE_BAND_PIXELS = 2e5;
+// A band is drawn with this many rows more above and below it, which are not kept: the rasteriser
+// sets an edge near where it stops drawing by up to a fifth of full scale apart from the same edge
+// drawn whole; this far from it, by a shade at most.
+const SPRITE_BAND_MARGIN = 32;
 // The first whole frame is painted on the canvas a band of its rows a frame, under the page's
 // picture, which gives way once the last band is on: the whole canvas rastered and handed to the
 // screen in one frame held a slow phone's main thread some 350 ms.
@@ -227,12 +230,6 @@ export class CanvasPainter {
     // Once the first frame is up, a screen is shown whole or not yet: until every sprite it draws
     // has decoded, the canvas keeps the frame before it.
     if (this.firstCompleteAt !== null) {
-      // The frame that showed the canvas first has handed the whole of it to the screen: the next
-      // list waits for the next frame.
-      if (this.askedInThisFrame().has('shown')) {
-        this.redrawSoon();
-        return;
-      }
       this.held = this.holdFor(list);
       if (this.held) return;
     } else if (this.painted > 0) {
@@ -265,6 +262,7 @@ export class CanvasPainter {
   // Under the page's picture: the list's sprites made, then the list painted a band a frame. The
   // lists that come meanwhile wait; the last of them is painted once the picture has given way.
   paintFirstWhole(list) {
+    this.shown = null;
     if (!this.firstWhole) {
       if (!this.prepare(list)) return;
       // Its bands begin in the next frame, not in one that made sprites.
@@ -272,7 +270,7 @@ export class CanvasPainter {
       this.redrawSoon();
       return;
     }
-    if (!this.onceInThisFrame('band')) {
+    if (!this.onceInThisTask('band')) {
       this.redrawSoon();
       return;
     }
@@ -296,12 +294,12 @@ export class CanvasPainter {
       return;
     }
     whole.top += rows;
+    this.painted++;
     if (whole.top < whole.list.h) {
       this.redrawSoon();
       return;
     }
     this.firstWhole = null;
-    this.painted++;
     this.shown = whole.list;
     this.completeFirst();
     // The lists that came meanwhile, and the sprites they begin, in the next frame.
@@ -311,7 +309,6 @@ export class CanvasPainter {
   completeFirst() {
     this.firstCompleteAt = performance.now();
     this.canvas.style.visibility = '';
-    this.onceInThisFrame('shown');
     if (this.onFirstComplete) this.onFirstComplete();
   }
 
@@ -441,7 +438,7 @@ export class CanvasPainter {
     // at once. Until then a few a frame, as the frames make them, and only one in a frame that has
     // spent its time (each costs a slow phone some 5-10 ms).
     const underPicture = this.firstCompleteAt === null;
-    if (underPicture && this.onceInThisFrame('begin')) this.begunThisFrame = 0;
+    if (underPicture && this.onceInThisTask('begin')) this.begunThisFrame = 0;
     const more = () => !underPicture || (this.begunThisFrame < SPRITES_BEGUN_PER_FRAME &&
       (this.begunThisFrame === 0 || performance.now() < this.makeUntil));
     for (let i = wanted.length - 1; i >= 0 && more(); i--) {
@@ -488,15 +485,24 @@ export class CanvasPainter {
       const canvas = document.createElement('canvas');
       canvas.width = w;
       canvas.height = h;
-      made = { canvas, rows: 0, readied: false };
+      made = { canvas, rows: 0, strip: null };
       this.bitmaps.set(key, made);
     }
-    const bandRows = Math.max(1, Math.ceil(SPRITE_BAND_PIXELS / w));
-    const c = made.canvas.getContext('2d');
+    if (made.rows >= h) return made.canvas;
+    const bandRows = w * h > LARGE_SPRITE_PIXELS ? Math.ceil(SPRITE_BAND_PIXELS / w) : h;
     // While the page's picture covers the canvas, steps are made as many a frame as fit in its
     // time, and at least one.
     const outOfTime = () => this.madeThisFrame > 0 && performance.now() >= this.makeUntil;
-    if (!made.readied && bandRows < h) {
+    if (bandRows >= h) {
+      if (outOfTime()) {
+        this.unmade = true;
+        return null;
+      }
+      this.drawSprite(made.canvas.getContext('2d'), image, 0, w, h, tinted && color);
+      this.madeThisFrame++;
+      made.rows = h;
+    }
+    if (made.rows < h && !made.strip) {
       if (outOfTime()) {
         this.unmade = true;
         return null;
@@ -504,39 +510,47 @@ export class CanvasPainter {
       // The browser readies a picture for the size it is drawn at the first time it is drawn at it
       // (for the background, as long as two bands): that first, in a step of its own, drawn wholly
       // outside the canvas, where it changes no pixel.
-      c.drawImage(image, w, h, w, h);
-      this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
+      made.strip = document.createElement('canvas');
+      made.strip.width = w;
+      made.strip.height = Math.min(h, bandRows + 2 * SPRITE_BAND_MARGIN);
+      made.strip.getContext('2d').drawImage(image, w, h, w, h);
+      this.scratch().drawImage(made.strip, 0, 0, 1, 1, 0, 0, 1, 1);
       this.madeThisFrame++;
     }
-    made.readied = true;
     while (made.rows < h) {
       if (outOfTime()) {
         this.unmade = true;
         return null;
       }
+      const top = Math.max(0, made.rows - SPRITE_BAND_MARGIN);
       const rows = Math.min(bandRows, h - made.rows);
-      c.save();
-      if (rows < h) {
-        c.beginPath();
-        c.rect(0, made.rows, w, rows);
-        c.clip();
-      }
-      c.drawImage(image, 0, 0, w, h);
-      if (tinted) {
-        c.globalCompositeOperation = 'multiply';
-        c.fillStyle = css([r, g, b, 1]);
-        c.fillRect(0, 0, w, h);
-        c.globalCompositeOperation = 'destination-in';
-        c.drawImage(image, 0, 0, w, h);
-      }
-      c.restore();
-      // A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied out,
-      // so that the band is drawn now, as counted, and not with all the others later.
+      const strip = made.strip.getContext('2d');
+      strip.clearRect(0, 0, w, made.strip.height);
+      this.drawSprite(strip, image, top, w, h, tinted && color);
+      // Onto rows not drawn yet: the band's pixels as they are.
+      made.canvas.getContext('2d').drawImage(made.strip, 0, made.rows - top, w, rows, 0, made.rows, w, rows);
       this.scratch().drawImage(made.canvas, 0, made.rows, 1, 1, 0, 0, 1, 1);
       made.rows += rows;
       this.madeThisFrame++;
     }
+    made.strip = null;
     return made.canvas;
+  }
+
+  // The sprite drawn at w x h on `c`, from its row `top` down, multiplied by `tint` ([r, g, b]) if
+  // given. A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied
+  // out, so that the sprite is drawn now, as counted, and not with all the others later.
+  drawSprite(c, image, top, w, h, tint) {
+    c.drawImage(image, 0, -top, w, h);
+    if (tint) {
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = css([...tint.slice(0, 3), 1]);
+      c.fillRect(0, 0, w, h);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(image, 0, -top, w, h);
+      c.globalCompositeOperation = 'source-over';
+    }
+    this.scratch().drawImage(c.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
   }
 
   // Where the item's sprite goes and how much of it shows, or null when it shows nothing (or its
@@ -585,34 +599,27 @@ export class CanvasPainter {
     return ready;
   }
 
-  // A frame's time for making sprites begins, unless this frame's has begun already: the game's
-  // paint and a redraw for a sprite that came may both fall in one animation frame.
+  // A frame's time for making sprites begins, unless this task's has begun already: the game's
+  // paint and a redraw for a sprite that came may both fall in one animation frame, and run in one
+  // task.
   startMaking(ms) {
     if (ms === Infinity) {
       this.makeUntil = Infinity;
       return;
     }
-    if (!this.onceInThisFrame('making')) return;
+    if (!this.onceInThisTask('making')) return;
     this.makeUntil = performance.now() + ms;
     this.madeThisFrame = 0;
   }
 
-  // What has been asked for in this animation frame (the tasks between two frames count with the
-  // frame before).
-  askedInThisFrame() {
-    const frame = document.timeline ? document.timeline.currentTime : performance.now();
-    if (this.frameAsked !== frame) {
-      this.frameAsked = frame;
-      this.asked = new Set();
-    }
-    return this.asked;
-  }
-
-  // Whether this is the first time in this animation frame that `what` is asked.
-  onceInThisFrame(what) {
-    const asked = this.askedInThisFrame();
-    if (asked.has(what)) return false;
-    asked.add(what);
+  // Whether this is the first time in this task that `what` is asked. What was asked is forgotten
+  // by a timer, which runs only after the task (a frame that comes before it counts with it: what
+  // waits for the next frame asks again then).
+  onceInThisTask(what) {
+    if (!this.asked) this.asked = new Set();
+    if (this.asked.has(what)) return false;
+    if (this.asked.size === 0) setTimeout(() => this.asked.clear(), 0);
+    this.asked.add(what);
     return true;
   }
 
