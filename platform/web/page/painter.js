@@ -230,6 +230,12 @@ export class CanvasPainter {
     // Once the first frame is up, a screen is shown whole or not yet: until every sprite it draws
     // has decoded, the canvas keeps the frame before it.
     if (this.firstCompleteAt !== null) {
+      // The frame that shows the canvas first hands all of it to the screen: the lists that come in
+      // it wait for the next (whose redraw is asked for).
+      if (this.justShown) {
+        this.redrawSoon();
+        return;
+      }
       this.held = this.holdFor(list);
       if (this.held) return;
     } else if (this.painted > 0) {
@@ -303,6 +309,7 @@ export class CanvasPainter {
     this.shown = whole.list;
     this.completeFirst();
     // The lists that came meanwhile, and the sprites they begin, in the next frame.
+    this.justShown = true;
     this.redrawSoon();
   }
 
@@ -462,6 +469,7 @@ export class CanvasPainter {
     this.redrawQueued = true;
     requestAnimationFrame(() => {
       this.redrawQueued = false;
+      this.justShown = false;
       if (this.last) this.draw(this.last);
     });
   }
