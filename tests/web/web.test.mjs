@@ -456,8 +456,9 @@ test('the first whole frame, painted a band a frame under the picture, is the li
 
 // A large sprite (the background) is rasterised a band of rows at a time, over several frames under
 // the picture. Every sprite of the first screen must match the same sprite drawn whole: a band
-// missing, or drawn twice over its neighbour, is far apart; the rasteriser's own rounding where a
-// band's drawing stops is a shade or two.
+// missing, or drawn twice over its neighbour, is far apart, and so is an edge drawn near where a
+// band's drawing stops (up to 56 of 255 on the top bar's line) or a gradient dithered from another
+// row (3 of 255 all over); what is left is the rasteriser's rounding, a shade at most.
 test('a sprite made a band at a time is the sprite drawn whole', async () => {
   const context = await b.phone();
   const page = await context.newPage();
@@ -494,6 +495,6 @@ test('a sprite made a band at a time is the sprite drawn whole', async () => {
     return made;
   });
   assert.ok(sprites.some((s) => s.w * s.h > 1e6), JSON.stringify(sprites));
-  for (const s of sprites) assert.ok(s.farthest <= 4, `${s.file} at ${s.w} x ${s.h}: a channel ${s.farthest} apart`);
+  for (const s of sprites) assert.ok(s.farthest <= 2, `${s.file} at ${s.w} x ${s.h}: a channel ${s.farthest} apart`);
   await context.close();
 });

@@ -23,7 +23,8 @@ const LARGE_SPRITE_PIXELS = 1e6;
 const SPRITE_BAND_PIXELS = 2e5;
 // A band is drawn with this many rows more above and below it, which are not kept: the rasteriser
 // sets an edge near where it stops drawing by up to a fifth of full scale apart from the same edge
-// drawn whole; this far from it, by a shade at most.
+// drawn whole; this far from it, by a shade at most. Bands and margins are whole multiples of it,
+// so that a gradient's dithering, which follows the rows, falls as when drawn whole.
 const SPRITE_BAND_MARGIN = 32;
 // The first whole frame is painted on the canvas a band of its rows a frame, under the page's
 // picture, which gives way once the last band is on: the whole canvas rastered and handed to the
@@ -497,7 +498,8 @@ export class CanvasPainter {
       this.bitmaps.set(key, made);
     }
     if (made.rows >= h) return made.canvas;
-    const bandRows = w * h > LARGE_SPRITE_PIXELS ? Math.ceil(SPRITE_BAND_PIXELS / w) : h;
+    const bandRows = w * h > LARGE_SPRITE_PIXELS
+      ? Math.ceil(SPRITE_BAND_PIXELS / w / SPRITE_BAND_MARGIN) * SPRITE_BAND_MARGIN : h;
     // While the page's picture covers the canvas, steps are made as many a frame as fit in its
     // time, and at least one.
     const outOfTime = () => this.madeThisFrame > 0 && performance.now() >= this.makeUntil;
