@@ -494,7 +494,7 @@ export class CanvasPainter {
       const canvas = document.createElement('canvas');
       canvas.width = w;
       canvas.height = h;
-      made = { canvas, rows: 0, strip: null };
+      made = { canvas, rows: 0, allocated: false, strip: null };
       this.bitmaps.set(key, made);
     }
     if (made.rows >= h) return made.canvas;
@@ -512,18 +512,37 @@ export class CanvasPainter {
       this.madeThisFrame++;
       made.rows = h;
     }
+    // Before its first band, in steps of their own (for the background, each as long as a band
+    // takes): the sprite's canvas gets its pixels, which it does at its first drawing, and the
+    // browser readies the picture for the size it is drawn at, which it does the first time it is
+    // drawn at it (under a clip of one pixel of the band's canvas, which the first band clears).
+    if (made.rows < h && !made.allocated) {
+      if (outOfTime()) {
+        this.unmade = true;
+        return null;
+      }
+      const c = made.canvas.getContext('2d');
+      c.fillStyle = 'rgba(0,0,0,0)';
+      c.fillRect(0, 0, 1, 1);
+      this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
+      made.allocated = true;
+      this.madeThisFrame++;
+    }
     if (made.rows < h && !made.strip) {
       if (outOfTime()) {
         this.unmade = true;
         return null;
       }
-      // The browser readies a picture for the size it is drawn at the first time it is drawn at it
-      // (for the background, as long as two bands): that first, in a step of its own, drawn wholly
-      // outside the canvas, where it changes no pixel.
       made.strip = document.createElement('canvas');
       made.strip.width = w;
       made.strip.height = Math.min(h, bandRows + 2 * SPRITE_BAND_MARGIN);
-      made.strip.getContext('2d').drawImage(image, w, h, w, h);
+      const strip = made.strip.getContext('2d');
+      strip.save();
+      strip.beginPath();
+      strip.rect(0, 0, 1, 1);
+      strip.clip();
+      strip.drawImage(image, 0, 0, w, h);
+      strip.restore();
       this.scratch().drawImage(made.strip, 0, 0, 1, 1, 0, 0, 1, 1);
       this.madeThisFrame++;
     }
