@@ -12,20 +12,28 @@ namespace {
 
 // Writes the group part of a large number in the locale `tag` (BCP 47) to `out` as UTF-8 and returns
 // its length in bytes; -1 when the host has no data for the locale's language or the tag is invalid,
-// or when the locale's numbers show no group at all.
+// or when the locale's numbers show no group at all. A page may have asked already, off its main
+// thread (the first Intl call readies the host's locale data, long on a slow phone), and hand the
+// answers in as Module.numberGroups: {tag: group, or null for none}.
 // clang-format off
 EM_JS(int, ys_intl_group_separator, (const char* tag, char* out, int size), {
   const name = UTF8ToString(tag);
-  let parts;
-  try {
-    if (Intl.NumberFormat.supportedLocalesOf([name]).length === 0) return -1;
-    parts = new Intl.NumberFormat(name, {useGrouping: true}).formatToParts(123456789);
-  } catch (e) {
-    return -1;  // a RangeError: not a well-formed language tag
+  let value;
+  const known = Module['numberGroups'];
+  if (known && Object.prototype.hasOwnProperty.call(known, name)) {
+    value = known[name];
+  } else {
+    try {
+      if (Intl.NumberFormat.supportedLocalesOf([name]).length === 0) return -1;
+      const parts = new Intl.NumberFormat(name, {useGrouping: true}).formatToParts(123456789);
+      const group = parts.find(function(part) { return part.type === 'group'; });
+      value = group === undefined ? null : group.value;
+    } catch (e) {
+      return -1;  // a RangeError: not a well-formed language tag
+    }
   }
-  const group = parts.find(function(part) { return part.type === 'group'; });
-  if (group === undefined || lengthBytesUTF8(group.value) >= size) return -1;
-  return stringToUTF8(group.value, out, size);
+  if (typeof value !== 'string' || lengthBytesUTF8(value) >= size) return -1;
+  return stringToUTF8(value, out, size);
 });
 // clang-format on
 

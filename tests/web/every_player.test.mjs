@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { openBrowser, frames, SOURCE } from './browser.mjs';
+import { openBrowser, frames, PHONE, SOURCE } from './browser.mjs';
 import { fixtureFiles } from './scenario_launches.mjs';
 
 const require = createRequire(import.meta.url);
@@ -95,6 +95,14 @@ test('a contest from BAŞLA to a collected prize, by role and name alone, with n
   await button(page, 'ÖDÜLÜ AL').waitFor();
   await page.waitForFunction(() => window.yedisoruPage.log.includes('Cevap Yanlış!') || /Yanlış/.test(document.querySelector('#duyuru').textContent));
   await noViolations(page, 'wrong answer');
+  await context.close();
+});
+
+test('a phone set to another language groups the gold as that language does', async () => {
+  const context = await b.browser.newContext({ ...PHONE, locale: 'en-US' });
+  const page = await context.newPage();
+  await startGame(page);
+  await button(page, 'Popüler Kültür, kilitli. Açmak için “1,000” Altın gerekir').waitFor();
   await context.close();
 });
 

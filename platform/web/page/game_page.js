@@ -15,6 +15,7 @@ import {
   untilOfflineCopy,
 } from './loader.js';
 import { LoadingBar } from './loading_bar.js';
+import { askNumberGroups, playerLocaleTags } from './number_groups.js';
 
 export function showMessage(text) {
   const box = document.getElementById('mesaj');
@@ -39,11 +40,8 @@ export async function launch(options = {}) {
   // Compiled while it arrives, not once the loader has been fetched and the lock held.
   const compiled = compilePacked('yedisoru.wasm', arrivals);
   compiled.catch(() => {}); // a failure is reported when the game asks for it
-  // The game asks Intl for its number format first thing; the browser's first Intl call readies its
-  // locale data (some 10 ms), which fits in the wait here and not in the game's start: in a task of
-  // its own, so that it adds to no other. (The site's page has done it already, before its picture
-  // came; a page without that inline script, such as the tests' driver, does it here.)
-  setTimeout(warmNumberFormat, 0);
+  // The game's number format, asked of the browser in a worker while the rest comes (number_groups.js).
+  const numberGroups = askNumberGroups(playerLocaleTags());
   // The canvas at its size, its pixels made while the game's files come, not in its first paint.
   if (options.canvas) {
     fitCanvas(options.canvas);
@@ -227,7 +225,15 @@ export async function launch(options = {}) {
   }
   // The runtime readied (its files, the page's painter and input) is a task; the game's own start
   // follows in the next, so that a slow phone's page answers in between.
-  module.postRun = [() => setTimeout(() => module.callMain(module.arguments), 0)];
+  // main asks for the number format first thing: the worker's answer is awaited there, not before
+  // the runtime is readied beside it.
+  module.postRun = [
+    () =>
+      numberGroups.then((groups) => {
+        module.numberGroups = groups;
+        setTimeout(() => module.callMain(module.arguments), 0);
+      }),
+  ];
   // For the page's tests and benchmark: what is painted, heard and saved.
   window.yedisoruPage = page;
   await Promise.race([createYediSoru(module), failedWasm]);
@@ -247,16 +253,6 @@ function filesUnder(FS, root, endings) {
   };
   walk(root);
   return found;
-}
-
-function warmNumberFormat() {
-  try {
-    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || 'tr-TR';
-    Intl.NumberFormat.supportedLocalesOf([tag]);
-    new Intl.NumberFormat(tag, { useGrouping: true }).formatToParts(1234);
-  } catch (e) {
-    // Only a head start: the game asks again and handles what it gets.
-  }
 }
 
 function withString(module, text, fn) {
