@@ -176,6 +176,9 @@ export class CanvasPainter {
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
+    // Sprite making: until when this frame may make more, and how many steps it has made.
+    this.makeUntil = Infinity;
+    this.madeThisFrame = 0;
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
     this.expected = []; // sprite files a shown screen holds one step away, begun after the wanted
     this.held = false; // the last list waits for its sprites; the canvas shows the one before
@@ -502,12 +505,13 @@ export class CanvasPainter {
       ? Math.ceil(SPRITE_BAND_PIXELS / w / SPRITE_BAND_MARGIN) * SPRITE_BAND_MARGIN : h;
     // While the page's picture covers the canvas, steps are made as many a frame as fit in its
     // time, and at least one.
-    const outOfTime = () => this.madeThisFrame > 0 && performance.now() >= this.makeUntil;
+    const outOfTime = () => {
+      if (this.madeThisFrame === 0 || performance.now() < this.makeUntil) return false;
+      this.unmade = true;
+      return true;
+    };
     if (bandRows >= h) {
-      if (outOfTime()) {
-        this.unmade = true;
-        return null;
-      }
+      if (outOfTime()) return null;
       this.drawSprite(made.canvas.getContext('2d'), image, 0, w, h, tinted && color);
       this.madeThisFrame++;
       made.rows = h;
@@ -517,10 +521,7 @@ export class CanvasPainter {
     // browser readies the picture for the size it is drawn at, which it does the first time it is
     // drawn at it (under a clip of one pixel of the band's canvas, which the first band clears).
     if (made.rows < h && !made.allocated) {
-      if (outOfTime()) {
-        this.unmade = true;
-        return null;
-      }
+      if (outOfTime()) return null;
       const c = made.canvas.getContext('2d');
       c.fillStyle = 'rgba(0,0,0,0)';
       c.fillRect(0, 0, 1, 1);
@@ -529,10 +530,7 @@ export class CanvasPainter {
       this.madeThisFrame++;
     }
     if (made.rows < h && !made.strip) {
-      if (outOfTime()) {
-        this.unmade = true;
-        return null;
-      }
+      if (outOfTime()) return null;
       made.strip = document.createElement('canvas');
       made.strip.width = w;
       made.strip.height = Math.min(h, bandRows + 2 * SPRITE_BAND_MARGIN);
@@ -547,10 +545,7 @@ export class CanvasPainter {
       this.madeThisFrame++;
     }
     while (made.rows < h) {
-      if (outOfTime()) {
-        this.unmade = true;
-        return null;
-      }
+      if (outOfTime()) return null;
       const top = Math.max(0, made.rows - SPRITE_BAND_MARGIN);
       const rows = Math.min(bandRows, h - made.rows);
       const strip = made.strip.getContext('2d');
