@@ -412,3 +412,89 @@ test('a frame repainted where it changed matches the whole frame painted afresh'
   assert.deepEqual(differing, []);
   await context.close();
 });
+
+// Under the page's picture the first whole frame is painted on the hidden canvas a band of rows a
+// frame. Once the last band is on, the canvas must hold exactly the list painted whole, and it shows
+// in the same frame as the picture goes.
+test('the first whole frame, painted a band a frame under the picture, is the list painted whole', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await page.waitForFunction(() => window.yedisoruPage && window.yedisoruPage.painter);
+  await page.evaluate(() => {
+    const painter = window.yedisoruPage.painter;
+    const paintFirstWhole = painter.paintFirstWhole.bind(painter);
+    const pixels = () => painter.ctx.getImageData(0, 0, painter.canvas.width, painter.canvas.height).data;
+    const tops = new Set();
+    const seen = (window.firstWhole = { hiddenUnder: true });
+    painter.paintFirstWhole = (list) => {
+      if (painter.firstWhole) tops.add(painter.firstWhole.top);
+      const hidden = painter.canvas.style.visibility === 'hidden' && !!document.getElementById('onizleme');
+      paintFirstWhole(list);
+      if (painter.firstCompleteAt === null) {
+        seen.hiddenUnder &&= hidden;
+        return;
+      }
+      if (seen.differing !== undefined) return;
+      seen.shownWithout = painter.canvas.style.visibility === '' && !document.getElementById('onizleme');
+      const banded = pixels();
+      painter.paintList(painter.shown, null);
+      const whole = pixels();
+      seen.differing = 0;
+      for (let i = 0; i < whole.length; i++) if (banded[i] !== whole[i]) seen.differing++;
+      seen.bands = tops.size;
+    };
+  });
+  await page.waitForFunction(() => window.firstWhole.differing !== undefined);
+  const seen = await page.evaluate(() => window.firstWhole);
+  assert.ok(seen.bands > 1, `painted in ${seen.bands} band(s)`);
+  assert.equal(seen.differing, 0, 'channels apart from the list painted whole');
+  assert.ok(seen.hiddenUnder, 'the canvas showed, or the picture went, before its last band');
+  assert.ok(seen.shownWithout, 'the canvas did not show, or the picture stayed, with its last band');
+  await context.close();
+});
+
+// A large sprite (the background) is rasterised a band of rows at a time, over several frames under
+// the picture. Every sprite of the first screen must match the same sprite drawn whole: a band
+// missing, or drawn twice over its neighbour, is far apart, and so is an edge drawn near where a
+// band's drawing stops (up to 56 of 255 on the top bar's line) or a gradient dithered from another
+// row (3 of 255 all over); what is left is the rasteriser's rounding, a shade at most.
+test('a sprite made a band at a time is the sprite drawn whole', async () => {
+  const context = await b.phone();
+  const page = await context.newPage();
+  await page.goto(b.server.url);
+  await shows(page, 'BAŞLA');
+  await page.waitForFunction(() => window.yedisoruPage.painter.firstCompleteAt !== null);
+  const sprites = await page.evaluate(() => {
+    const painter = window.yedisoruPage.painter;
+    const made = [];
+    for (const item of painter.shown.items) {
+      if (item.k !== 'img' || !item.file || item.skip || item.fill <= 0) continue;
+      const place = painter.placeOf(item);
+      if (!place) continue;
+      const { image, ww: w, wh: h } = place;
+      const [r, g, b] = item.c;
+      const banded = painter.bitmap(item.file, image, w, h, item.c).getContext('2d').getImageData(0, 0, w, h).data;
+      const canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      const c = canvas.getContext('2d');
+      c.drawImage(image, 0, 0, w, h);
+      if (r < 1 || g < 1 || b < 1) {
+        c.globalCompositeOperation = 'multiply';
+        c.fillStyle = `rgb(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)})`;
+        c.fillRect(0, 0, w, h);
+        c.globalCompositeOperation = 'destination-in';
+        c.drawImage(image, 0, 0, w, h);
+      }
+      const whole = c.getImageData(0, 0, w, h).data;
+      let farthest = 0;
+      for (let i = 0; i < whole.length; i++) farthest = Math.max(farthest, Math.abs(banded[i] - whole[i]));
+      made.push({ file: item.file, w, h, farthest });
+    }
+    return made;
+  });
+  assert.ok(sprites.some((s) => s.w * s.h > 1e6), JSON.stringify(sprites));
+  for (const s of sprites) assert.ok(s.farthest <= 2, `${s.file} at ${s.w} x ${s.h}: a channel ${s.farthest} apart`);
+  await context.close();
+});

@@ -42,6 +42,11 @@ export async function launch(options = {}) {
   compiled.catch(() => {}); // a failure is reported when the game asks for it
   // The game's number format, asked of the browser in a worker while the rest comes (number_groups.js).
   const numberGroups = askNumberGroups(playerLocaleTags());
+  // The canvas at its size, its pixels made while the game's files come, not in its first paint.
+  if (options.canvas) {
+    fitCanvas(options.canvas);
+    setTimeout(() => CanvasPainter.readyCanvas(options.canvas), 0);
+  }
   if (!(await holdOneTab())) {
     showMessage(OTHER_TAB_MESSAGE);
     return { started: false };
@@ -204,14 +209,16 @@ export async function launch(options = {}) {
         const snapshot = document.getElementById('onizleme');
         if (snapshot) snapshot.remove();
         if (bar) bar.remove();
-        fetchSmallFiles()
-          .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
-          .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
-          .then(laterArrived);
-        warmSprites();
+        // The rest in a task of its own: this frame hands the whole canvas to the screen.
+        setTimeout(() => {
+          fetchSmallFiles()
+            .then(() => untilOfflineCopy(options.keepForOffline ? options.keepForOffline() : null))
+            .then(() => fetchLaterFiles(module.FS, printErr, isMusic))
+            .then(laterArrived);
+          warmSprites();
+        }, 0);
       };
       page.music = new MusicPlayer(readFile, later);
-      fitCanvas(canvas);
       const key = (code, shift, repeat) =>
         withString(module, code, (p) => module._ys_web_key(p, shift ? 1 : 0, repeat ? 1 : 0)) !== 0;
       page.controls = new ControlLayer(canvas, (index) => module._ys_web_press(index));

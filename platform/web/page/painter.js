@@ -14,12 +14,22 @@ const KEPT_WIDTHS = 4000;
 const SPRITES_BEGUN_PER_FRAME = 4;
 // Milliseconds of a frame for making sprites while the page's picture still covers the canvas: the
 // first screen's large sprites, all in one frame, held a slow phone's main thread some 400 ms, and
-// the preloader's clock lost what a frame took past a third of a second. Each is made whole: drawn
-// in bands, a large one cost nearly as much a band as whole.
+// the preloader's clock lost what a frame took past a third of a second.
 const MAKING_MS_PER_FRAME = 8;
-// Pixels past which a sprite costs a frame's time on its own (the background, 2.4 million, took some
-// 50 ms on this machine).
+// A sprite of more pixels than this is rasterised a band of about SPRITE_BAND_PIXELS at a time, at
+// least one band a frame while the picture covers the canvas: the background (2.4 million pixels)
+// took a slow phone some 300 ms in one piece, a band of its rows some 20 ms.
 const LARGE_SPRITE_PIXELS = 1e6;
+const SPRITE_BAND_PIXELS = 2e5;
+// A band is drawn with this many rows more above and below it, which are not kept: the rasteriser
+// sets an edge near where it stops drawing by up to a fifth of full scale apart from the same edge
+// drawn whole; this far from it, by a shade at most. Bands and margins are whole multiples of it,
+// so that a gradient's dithering, which follows the rows, falls as when drawn whole.
+const SPRITE_BAND_MARGIN = 32;
+// The first whole frame is painted on the canvas a band of its rows a frame, under the page's
+// picture, which gives way once the last band is on: the whole canvas rastered and handed to the
+// screen in one frame held a slow phone's main thread some 350 ms.
+const FIRST_FRAME_BANDS = 8;
 
 function css([r, g, b, a]) {
   const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
@@ -144,10 +154,10 @@ export function damagedRect(before, after, gaps = [], textBox = null) {
   return x1 > x0 && y1 > y0 ? [x0, y0, x1 - x0, y1 - y0] : [0, 0, 0, 0];
 }
 
-// Whether the item lies wholly outside the rectangle [x, y, w, h]: drawn under that clip, it would
-// change no pixel.
-function outside(item, [dx, dy, dw, dh]) {
-  const [left, top, right, bottom] = reachOf(item);
+// Whether the item, reaching `box` (see reachOf), lies wholly outside the rectangle [x, y, w, h]:
+// drawn under that clip, it would change no pixel.
+function outside(item, [dx, dy, dw, dh], box = item.r) {
+  const [left, top, right, bottom] = reachOf(item, box);
   return right <= dx || left >= dx + dw || bottom <= dy || top >= dy + dh;
 }
 
@@ -166,6 +176,9 @@ export class CanvasPainter {
     this.last = null;
     this.redrawQueued = false;
     this.painted = 0; // frames painted, for the page's own benchmark
+    // Sprite making: until when this frame may make more, and how many steps it has made.
+    this.makeUntil = Infinity;
+    this.madeThisFrame = 0;
     this.wanted = []; // sprite files the frame drew without, from the top of the drawing down
     this.expected = []; // sprite files a shown screen holds one step away, begun after the wanted
     this.held = false; // the last list waits for its sprites; the canvas shows the one before
@@ -179,6 +192,10 @@ export class CanvasPainter {
     // When the first frame with every sprite and the web font was painted (the benchmark's figure).
     this.firstCompleteAt = null;
     this.onFirstComplete = null;
+    // Until then the page's picture covers the canvas, and the canvas is hidden under it: a canvas
+    // that shows is handed to the screen whole at each frame that changes it (some 40 ms of a slow
+    // phone's main thread for a band of a few rows), a hidden one not at all.
+    canvas.style.visibility = 'hidden';
     // A canvas draws a text whose web font has not arrived in a fallback font and is not told when
     // it arrives; a still screen would keep the fallback, so the frame is painted again then.
     if (document.fonts) {
@@ -186,10 +203,25 @@ export class CanvasPainter {
         .then(() => {
           this.fontsReady = true;
           this.widths.clear();
+          // Each face is readied for measuring the first time it measures a text: here, while the
+          // game starts, not in its first paint.
+          for (const weight of [400, 700]) {
+            this.ctx.font = `${weight} 16px ${FONT}`;
+            this.ctx.measureText('Ağ');
+          }
           this.redrawSoon();
         })
         .catch(() => {});
     }
+  }
+
+  // The canvas hidden until its first whole frame, and its pixels made (a slow phone took some 25 ms
+  // to make a screen's worth at its first paint).
+  static readyCanvas(canvas) {
+    canvas.style.visibility = 'hidden';
+    const ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, 1, 1);
   }
 
   paint(list) {
@@ -198,18 +230,24 @@ export class CanvasPainter {
   }
 
   draw(list) {
-    const { ctx, canvas } = this;
+    const { canvas } = this;
     // Once the first frame is up, a screen is shown whole or not yet: until every sprite it draws
     // has decoded, the canvas keeps the frame before it.
     if (this.firstCompleteAt !== null) {
+      // The frame that shows the canvas first hands all of it to the screen: the lists that come in
+      // it wait for the next (whose redraw is asked for).
+      if (this.justShown) {
+        this.redrawSoon();
+        return;
+      }
       this.held = this.holdFor(list);
       if (this.held) return;
     } else if (this.painted > 0) {
       // The page's picture covers the canvas until its first whole frame. Until then the frames
-      // only make the sprites, a few at a time, and the canvas is painted once, whole, at the end:
-      // each paint of the canvas costs a slow phone as much again to hand to the screen.
-      if (!this.prepare(list)) return;
-      this.shown = null;
+      // only make the sprites, a few at a time, and then paint one list on the canvas, a band a
+      // frame: each paint of the canvas costs a slow phone as much again to hand to the screen.
+      this.paintFirstWhole(list);
+      return;
     }
     if (canvas.width !== list.w || canvas.height !== list.h) {
       canvas.width = list.w;
@@ -219,19 +257,86 @@ export class CanvasPainter {
     const damage = this.shown ? damagedRect(this.shown, list, this.gaps, (item) => this.textBox(item)) : null;
     this.gaps = [];
     if (damage && damage[2] <= 0) return; // the same frame as the one on the canvas
+    // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
+    this.startMaking(this.firstCompleteAt === null ? MAKING_MS_PER_FRAME : Infinity);
+    this.paintList(list, damage);
+    this.painted++;
+    this.shown = this.fontsReady ? list : null;
+    if (this.unmade) this.redrawSoon();
+    if (this.wanted.length === 0 && !this.unmade && this.fontsReady && this.firstCompleteAt === null) {
+      this.completeFirst();
+    }
+    this.beginSprites();
+  }
+
+  // Under the page's picture: the list's sprites made, then the list painted a band a frame. The
+  // lists that come meanwhile wait; the last of them is painted once the picture has given way.
+  paintFirstWhole(list) {
+    this.shown = null;
+    if (!this.firstWhole) {
+      if (!this.prepare(list)) return;
+      // Its bands begin in the next frame, not in one that made sprites.
+      this.firstWhole = { list, top: 0 };
+      this.redrawSoon();
+      return;
+    }
+    if (!this.onceInThisTask('band')) {
+      this.redrawSoon();
+      return;
+    }
+    const { canvas } = this;
+    const whole = this.firstWhole;
+    if (canvas.width !== whole.list.w || canvas.height !== whole.list.h) {
+      canvas.width = whole.list.w;
+      canvas.height = whole.list.h;
+      whole.top = 0;
+    }
+    const rows = Math.ceil(whole.list.h / FIRST_FRAME_BANDS);
+    const band = [0, whole.top, whole.list.w, Math.min(rows, whole.list.h - whole.top)];
+    this.gaps = [];
+    this.startMaking(MAKING_MS_PER_FRAME);
+    this.paintList(whole.list, band);
+    if (this.gaps.length > 0 || this.unmade || !this.fontsReady) {
+      // A sprite it made was dropped meanwhile (or the font's widths were measured again): made again
+      // first, and the bands begun again.
+      this.firstWhole = null;
+      this.redrawSoon();
+      return;
+    }
+    whole.top += rows;
+    this.painted++;
+    if (whole.top < whole.list.h) {
+      this.redrawSoon();
+      return;
+    }
+    this.firstWhole = null;
+    this.shown = whole.list;
+    this.completeFirst();
+    // The lists that came meanwhile, and the sprites they begin, in the next frame.
+    this.justShown = true;
+    this.redrawSoon();
+  }
+
+  completeFirst() {
+    this.firstCompleteAt = performance.now();
+    this.canvas.style.visibility = '';
+    if (this.onFirstComplete) this.onFirstComplete();
+  }
+
+  // Paints the list on the canvas, within `clip` ([x, y, w, h]) if given.
+  paintList(list, clip) {
+    const { ctx } = this;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.save();
-    if (damage) {
+    if (clip) {
       ctx.beginPath();
-      ctx.rect(...damage);
+      ctx.rect(...clip);
       ctx.clip();
     }
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, list.w, list.h);
-    // Nothing shows the canvas before its first whole frame: its sprites may be made over a few frames.
-    this.startMaking(this.firstCompleteAt === null ? MAKING_MS_PER_FRAME : Infinity);
     this.unmade = false;
     // Around the layout, what covers all of it (the base colour, the background, a pop-up's shade)
     // is drawn again scaled to cover the whole screen, so that no bars show; the layout itself is
@@ -252,9 +357,9 @@ export class CanvasPainter {
     ctx.rect(ax, ay, aw, ah);
     ctx.clip();
     for (const item of list.items) {
-      // A picture outside the repainted rectangle would change nothing there. A text may reach past
-      // its rectangle, so texts are always drawn (under the clip).
-      if (damage && item.k !== 'text' && outside(item, damage)) continue;
+      // An item outside the repainted rectangle would change nothing there; a text reaches as far
+      // as its glyphs may (textBox), past its rectangle.
+      if (clip && outside(item, clip, item.k === 'text' ? this.textBox(item) : item.r)) continue;
       // Motion: scaled about the centre of its rectangle and faded ("m": [scale, alpha]; absent at rest).
       const [scale, alpha] = item.m || [1, 1];
       this.alpha = alpha;
@@ -276,14 +381,6 @@ export class CanvasPainter {
     ctx.restore();
     if (this.bitmaps.size > KEPT_BITMAPS) this.bitmaps.clear();
     if (this.widths.size > KEPT_WIDTHS) this.widths.clear();
-    this.painted++;
-    this.shown = this.fontsReady ? list : null;
-    if (this.unmade) this.redrawSoon();
-    if (this.wanted.length === 0 && !this.unmade && this.fontsReady && this.firstCompleteAt === null) {
-      this.firstCompleteAt = performance.now();
-      if (this.onFirstComplete) this.onFirstComplete();
-    }
-    this.beginSprites();
   }
 
   // Whether the list draws a sprite not decoded yet; those are begun, all of them at once.
@@ -348,20 +445,23 @@ export class CanvasPainter {
   beginSprites() {
     const wanted = this.wanted;
     this.wanted = [];
-    let begun = 0;
     // Once the page's picture has given way nothing else waits on the screen for them: all are begun
-    // at once. Until then a few a frame, as the frames make them.
-    const limit = this.firstCompleteAt !== null ? Infinity : SPRITES_BEGUN_PER_FRAME;
-    for (let i = wanted.length - 1; i >= 0 && begun < limit; i--) {
+    // at once. Until then a few a frame, as the frames make them, and only one in a frame that has
+    // spent its time (each costs a slow phone some 5-10 ms).
+    const underPicture = this.firstCompleteAt === null;
+    if (underPicture && this.onceInThisTask('begin')) this.begunThisFrame = 0;
+    const more = () => !underPicture || (this.begunThisFrame < SPRITES_BEGUN_PER_FRAME &&
+      (this.begunThisFrame === 0 || performance.now() < this.makeUntil));
+    for (let i = wanted.length - 1; i >= 0 && more(); i--) {
       const file = wanted[i];
       if (this.images.has(file)) continue;
-      begun++;
+      this.begunThisFrame++;
       this.begin(file);
     }
-    while (begun < limit && this.expected.length > 0) {
+    while (more() && this.expected.length > 0) {
       const file = this.expected.shift();
       if (this.images.has(file)) continue;
-      begun++;
+      this.begunThisFrame++;
       this.begin(file, false);
     }
     if (wanted.some((file) => !this.images.has(file))) this.redrawSoon();
@@ -373,6 +473,7 @@ export class CanvasPainter {
     this.redrawQueued = true;
     requestAnimationFrame(() => {
       this.redrawQueued = false;
+      this.justShown = false;
       if (this.last) this.draw(this.last);
     });
   }
@@ -385,7 +486,8 @@ export class CanvasPainter {
   }
 
   // The sprite drawn at w x h in the tint's colour, made once: an SVG is rasterised at the size it
-  // is shown, and a tint multiplies every pixel, which Canvas 2D cannot do while drawing.
+  // is shown, and a tint multiplies every pixel, which Canvas 2D cannot do while drawing. Null while
+  // it is not all made (see SPRITE_BAND_PIXELS).
   bitmap(file, image, w, h, color) {
     const [r, g, b] = color;
     const tinted = r < 1 || g < 1 || b < 1;
@@ -395,35 +497,84 @@ export class CanvasPainter {
       const canvas = document.createElement('canvas');
       canvas.width = w;
       canvas.height = h;
-      made = { canvas, done: false };
+      made = { canvas, rows: 0, allocated: false, strip: null };
       this.bitmaps.set(key, made);
     }
-    if (made.done) return made.canvas;
-    // While the page's picture covers the canvas, sprites are made as many a frame as fit in its
-    // time, and at least one; a large one (the background) only as the first of its frame, since
-    // after others it would take the frame far past its time.
-    const large = w * h > LARGE_SPRITE_PIXELS;
-    const limited = this.makeUntil !== Infinity;
-    if (limited && this.madeThisFrame > 0 && (large || performance.now() >= this.makeUntil)) {
+    if (made.rows >= h) return made.canvas;
+    const bandRows = w * h > LARGE_SPRITE_PIXELS
+      ? Math.ceil(SPRITE_BAND_PIXELS / w / SPRITE_BAND_MARGIN) * SPRITE_BAND_MARGIN : h;
+    // While the page's picture covers the canvas, steps are made as many a frame as fit in its
+    // time, and at least one.
+    const outOfTime = () => {
+      if (this.madeThisFrame === 0 || performance.now() < this.makeUntil) return false;
       this.unmade = true;
-      return null;
+      return true;
+    };
+    if (bandRows >= h) {
+      if (outOfTime()) return null;
+      this.drawSprite(made.canvas.getContext('2d'), image, 0, w, h, tinted && color);
+      this.madeThisFrame++;
+      made.rows = h;
     }
-    const c = made.canvas.getContext('2d');
-    c.drawImage(image, 0, 0, w, h);
-    if (tinted) {
+    // Before its first band, in steps of their own (for the background, each as long as a band
+    // takes): the sprite's canvas gets its pixels, which it does at its first drawing, and the
+    // browser readies the picture for the size it is drawn at, which it does the first time it is
+    // drawn at it (under a clip of one pixel of the band's canvas, which the first band clears).
+    if (made.rows < h && !made.allocated) {
+      if (outOfTime()) return null;
+      const c = made.canvas.getContext('2d');
+      c.fillStyle = 'rgba(0,0,0,0)';
+      c.fillRect(0, 0, 1, 1);
+      this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
+      made.allocated = true;
+      this.madeThisFrame++;
+    }
+    if (made.rows < h && !made.strip) {
+      if (outOfTime()) return null;
+      made.strip = document.createElement('canvas');
+      made.strip.width = w;
+      made.strip.height = Math.min(h, bandRows + 2 * SPRITE_BAND_MARGIN);
+      const strip = made.strip.getContext('2d');
+      strip.save();
+      strip.beginPath();
+      strip.rect(0, 0, 1, 1);
+      strip.clip();
+      strip.drawImage(image, 0, 0, w, h);
+      strip.restore();
+      this.scratch().drawImage(made.strip, 0, 0, 1, 1, 0, 0, 1, 1);
+      this.madeThisFrame++;
+    }
+    while (made.rows < h) {
+      if (outOfTime()) return null;
+      const top = Math.max(0, made.rows - SPRITE_BAND_MARGIN);
+      const rows = Math.min(bandRows, h - made.rows);
+      const strip = made.strip.getContext('2d');
+      strip.clearRect(0, 0, w, made.strip.height);
+      this.drawSprite(strip, image, top, w, h, tinted && color);
+      // Onto rows not drawn yet: the band's pixels as they are.
+      made.canvas.getContext('2d').drawImage(made.strip, 0, made.rows - top, w, rows, 0, made.rows, w, rows);
+      this.scratch().drawImage(made.canvas, 0, made.rows, 1, 1, 0, 0, 1, 1);
+      made.rows += rows;
+      this.madeThisFrame++;
+    }
+    made.strip = null;
+    return made.canvas;
+  }
+
+  // The sprite drawn at w x h on `c`, from its row `top` down, multiplied by `tint` ([r, g, b]) if
+  // given. A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied
+  // out, so that the sprite is drawn now, as counted, and not with all the others later.
+  drawSprite(c, image, top, w, h, tint) {
+    c.drawImage(image, 0, -top, w, h);
+    if (tint) {
       c.globalCompositeOperation = 'multiply';
-      c.fillStyle = css([r, g, b, 1]);
+      c.fillStyle = css([...tint.slice(0, 3), 1]);
       c.fillRect(0, 0, w, h);
       c.globalCompositeOperation = 'destination-in';
-      c.drawImage(image, 0, 0, w, h);
+      c.drawImage(image, 0, -top, w, h);
       c.globalCompositeOperation = 'source-over';
     }
-    // A canvas draws when its pixels are wanted, not when it is told to: one pixel is copied out,
-    // so that the sprite is drawn in this frame, as counted, and not with all the others later.
-    this.scratch().drawImage(made.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
-    made.done = true;
-    this.madeThisFrame++;
-    return made.canvas;
+    this.scratch().drawImage(c.canvas, 0, 0, 1, 1, 0, 0, 1, 1);
   }
 
   // Where the item's sprite goes and how much of it shows, or null when it shows nothing (or its
@@ -474,17 +625,26 @@ export class CanvasPainter {
 
   // A frame's time for making sprites begins, unless this task's has begun already: the game's
   // paint and a redraw for a sprite that came may both fall in one animation frame, and run in one
-  // task; a timer runs only after that task.
+  // task.
   startMaking(ms) {
     if (ms === Infinity) {
       this.makeUntil = Infinity;
       return;
     }
-    if (this.makingInThisTask) return;
-    this.makingInThisTask = true;
-    setTimeout(() => (this.makingInThisTask = false), 0);
+    if (!this.onceInThisTask('making')) return;
     this.makeUntil = performance.now() + ms;
     this.madeThisFrame = 0;
+  }
+
+  // Whether this is the first time in this task that `what` is asked. What was asked is forgotten
+  // by a timer, which runs only after the task (a frame that comes before it counts with it: what
+  // waits for the next frame asks again then).
+  onceInThisTask(what) {
+    if (!this.asked) this.asked = new Set();
+    if (this.asked.has(what)) return false;
+    if (this.asked.size === 0) setTimeout(() => this.asked.clear(), 0);
+    this.asked.add(what);
+    return true;
   }
 
   // A canvas of one pixel that nothing shows.
