@@ -180,8 +180,8 @@ int playInWindow(const AppOptions& options, const GameRecipe& recipe) {
                  return StepOutcome::next();
                }),
       // Built in slices, an object at a time, then bound a part at a time and handed to the engine.
-      // Shorter slices: the controller object's components take some 25 ms to make (the question
-      // bank fills its lists), so that a slice that ends with it stays short.
+      // (The controller object's components take some 25 ms of a slow phone to make, the question
+      // bank filling its lists: the object a slice ends with may run it past its time.)
       inSlices(
           [build, parsed]() {
             if (!*build) build->emplace(kept->engine, kept->registry, **parsed);
@@ -194,8 +194,7 @@ int playInWindow(const AppOptions& options, const GameRecipe& recipe) {
             if (!built) return StepOutcome::exit(fail(built.error().message));
             kept->scene = std::move(built).value();
             return StepOutcome::next();
-          },
-          std::chrono::milliseconds{15}),
+          }),
       [options, assetsDir = recipe.config.assetsDir]() {
         auto opened = makeFrontEnd(options, assetsDir);
         if (!opened) return StepOutcome::exit(fail(opened.error().message));

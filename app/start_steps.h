@@ -27,11 +27,13 @@ using StartStep = std::function<StepOutcome()>;
 /// page to the browser at once and never returns, and a step's exit code ends the program.
 int runStartSteps(std::vector<StartStep> steps);
 
-/// How long one task of a step taken in slices may run before it hands the page back. A page that
-/// runs a frame between its tasks spends some milliseconds on each: in slices much shorter than this
-/// the start took a tenth longer. A piece that reaches much new code for the first time in a page
-/// also compiles it, so a task may run past this by one piece: well under a slow phone's 50 ms.
-constexpr std::chrono::milliseconds kStepSlice{25};
+/// How long one task of a step taken in slices may run before it hands the page back. The time is the
+/// device's own: a phone four times as fast does four times the work in a slice, which would hold a
+/// slow one four times as long; a test that scales a fast run's tasks to a slow phone (Lighthouse's
+/// simulated one) counted slices of 25 ms as 100 ms tasks. So a quarter of a slow phone's 50 ms.
+/// A piece that reaches much new code for the first time in a page also compiles it, so a task may
+/// run past this by one piece.
+constexpr std::chrono::milliseconds kStepSlice{12};
 
 /// A step taken in parts: `part` does one piece and tells whether any is left; as many pieces as fit
 /// in `slice` go in one task. Once none is left, `then` says how the start goes on.
