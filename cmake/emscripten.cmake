@@ -1,14 +1,5 @@
 # What every emscripten build of the game shares, whichever page or runner hosts it. Where the files
 # live (the host's under node, IndexedDB in a browser) is the preset's or the front end's choice.
-
-# The browser's build is made for size (below); the files given here keep -O3 there: templates that
-# run at half the speed at -Os, on the path of the game's start.
-function(ys_made_for_speed target)
-  if(EMSCRIPTEN AND YEDISORU_FRONT_END_WEB)
-    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -O3)
-  endif()
-endfunction()
-
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -18,17 +9,6 @@ endif()
 # Without it a throw aborts, and a bad scene or script would end as a crash instead of a clear exit 2.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-# A phone's first visit waits for the whole .wasm on a slow line: a page's build is made for size,
-# packed a fifth smaller than at -O3 (392 -> 315 KB, 0.4 s at 1.6 Mbit/s). The JSON parser's files
-# are made for speed (ys_made_for_speed): at -Os the scene's parse in the game's start took twice
-# as long. The headless build under node keeps -O3.
-set(YEDISORU_WEB_OPTIMIZATION -Os CACHE STRING "How a page's build is optimised (-Os, or -O3 to compare)")
-if(YEDISORU_FRONT_END_WEB)
-  foreach(lang C CXX)
-    string(REGEX REPLACE "-O[0-9sz]" "${YEDISORU_WEB_OPTIMIZATION}" CMAKE_${lang}_FLAGS_RELEASE
-                         "${CMAKE_${lang}_FLAGS_RELEASE}")
-  endforeach()
-endif()
 # Debian's emscripten finds its JavaScript tools (acorn and the rest) only through NODE_PATH.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -47,7 +47,6 @@ set_property(TARGET yedisoru APPEND PROPERTY LINK_DEPENDS ${yedisoru_web_assets}
 target_link_libraries(ys_app PUBLIC ys_web)
 # The page's move panel calls the game's move through these.
 target_sources(ys_app PRIVATE ${PROJECT_SOURCE_DIR}/app/move_page_exports.cpp)
-ys_made_for_speed(ys_app ${PROJECT_SOURCE_DIR}/app/move_page_exports.cpp)
 target_link_libraries(ys_app PUBLIC nlohmann_json::nlohmann_json)
 target_compile_definitions(ys_app PRIVATE YEDISORU_HAVE_WEB)
 
